@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets everything up, builds every variant and runs every test, headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+jobs=$(nproc)
+
+run_suite() {
+  local dir="$1"; shift
+  echo "== $dir"
+  scripts/build.sh "$dir" "$@"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+run_suite build                                   # the PC game
+run_suite build-gp2x -DORBALUNE_GP2X=ON            # handheld input and highscore path
+run_suite build-asan -DORBALUNE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

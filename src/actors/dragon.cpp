@@ -1,0 +1,8 @@
+#include "actors/dragon.h"
+
+bool dragonaktiv;
+float dragonx, dragony;
+int dragonindex;
+
+void initdragon() {}
+void berechnedragon() {}

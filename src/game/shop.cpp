@@ -1,0 +1,3 @@
+#include "game/shop.h"
+
+void shopblock() {}

@@ -1,0 +1,4 @@
+#include "game/victory.h"
+
+void sternenfeldberechnung() {}
+void gewonnenblock() {}
