@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "actors/eggs.h"
+#include "actors/enemyshots.h"
 #include "actors/playershots.h"
 #include "game/state.h"
 
@@ -203,4 +204,25 @@ TEST(EggContact, ShipCornersInsideTheEggHurtEveryFrameAlsoWhileItEnters) {
         EXPECT_FLOAT_EQ(schild, c.hurt ? 90.0f : 100.0f) << c.sx << "," << c.sy;
         EXPECT_EQ(killereischild[0], 200);
     }
+}
+
+// Needs the real aimed-shot spawn, which places each shot at the point it is given.
+TEST(EggFire, DISABLED_FiresEveryFifteenFramesFromItsLeftEdgeOnceArrived) {
+    xpos = -500;
+    setze_ei(0, 100, 100, 10);
+    killereiindex[0] = 1;  // 2 after this frame's step: fires from before the diamond move
+    berechnekillerei();
+    EXPECT_TRUE(gegnerschussaktiv[0]);
+    EXPECT_EQ(gegnerschussx[0], 100.0f);
+    EXPECT_EQ(gegnerschussy[0], 125.0f);
+    for (int f = 0; f < 14; ++f) berechnekillerei();
+    EXPECT_FALSE(gegnerschussaktiv[1]);
+    berechnekillerei();
+    EXPECT_TRUE(gegnerschussaktiv[1]);
+
+    // While it enters it does not fire.
+    initkillerei(100, 50, 10);
+    killereiindex[1] = 1;
+    berechnekillerei();
+    EXPECT_FALSE(gegnerschussaktiv[2]);
 }
