@@ -203,7 +203,9 @@ protected:
             SDL_FreeSurface(roh);
             ASSERT_NE(bild, nullptr);
         }
-        bmpfrankenstein[7] = nullptr;  // a frame that failed to load
+        // A frame that failed to load.
+        SDL_FreeSurface(bmpfrankenstein[7]);
+        bmpfrankenstein[7] = nullptr;
     }
     void TearDown() override {
         for (SDL_Surface*& bild : bmpfrankenstein) {
