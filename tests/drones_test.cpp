@@ -5,6 +5,7 @@
 #include "actors/drones.h"
 #include "actors/playershots.h"
 #include "game/state.h"
+#include "support/shots.h"
 
 namespace {
 
@@ -14,12 +15,6 @@ void setze_drohne(int i, float dx, float dy, float v, int hp = 15) {
     gegner2y[i] = dy;
     gegner2velocity[i] = v;
     gegner2schild[i] = hp;
-}
-
-void setze_schuss(int i, float sx, float sy) {
-    schussaktiv[i] = true;
-    schussx[i] = sx;
-    schussy[i] = sy;
 }
 
 }  // namespace
@@ -157,7 +152,7 @@ TEST_F(DroneUpdate, TakesFifteenShotHitsAndDiesOnTheLast) {
         SetUp();
         punkte = 0;
         for (bool& a : schussaktiv) a = false;
-        for (int s = 0; s < c.shots; ++s) setze_schuss(s, 209, 110);
+        for (int s = 0; s < c.shots; ++s) place_shot(s, 209, 110);
         berechnegegner2();
         EXPECT_EQ(gegner2aktiv[0], c.alive) << c.shots;
         EXPECT_EQ(gegner2schild[0], c.hp) << c.shots;
@@ -168,9 +163,9 @@ TEST_F(DroneUpdate, TakesFifteenShotHitsAndDiesOnTheLast) {
 
 TEST_F(DroneUpdate, LastHitPointPaysOnceAndLetsTheOtherShotsFlyOn) {
     gegner2schild[0] = 1;
-    setze_schuss(3, 205, 105);
-    setze_schuss(7, 210, 110);
-    setze_schuss(20, 215, 115);
+    place_shot(3, 205, 105);
+    place_shot(7, 210, 110);
+    place_shot(20, 215, 115);
     berechnegegner2();
     EXPECT_FALSE(gegner2aktiv[0]);
     EXPECT_EQ(punkte, 150);
@@ -188,7 +183,7 @@ TEST_F(DroneUpdate, ShotsHitOnlyStrictlyInsideTheBoxAfterTheStep) {
     };
     for (const Case& c : cases) {
         SetUp();
-        setze_schuss(0, c.sx, c.sy);
+        place_shot(0, c.sx, c.sy);
         berechnegegner2();
         EXPECT_EQ(schussaktiv[0], !c.hit) << c.sx << "," << c.sy;
         EXPECT_EQ(gegner2schild[0], c.hit ? 14 : 15) << c.sx << "," << c.sy;
@@ -209,7 +204,7 @@ TEST_F(DroneUpdate, FrontShieldDestroysAtItsCostAndLetsTheFramesShotsPass) {
         schildaktiv = c.up;
         schildx = 205;  // the drone's lower right corner (219, 120) lies inside
         schildy = 105;
-        setze_schuss(0, 209, 110);
+        place_shot(0, 209, 110);
         berechnegegner2();
         EXPECT_EQ(gegner2aktiv[0], c.alive);
         EXPECT_FLOAT_EQ(schussenergie, c.energy);

@@ -7,6 +7,7 @@
 #include "actors/enemyshots.h"
 #include "actors/playershots.h"
 #include "game/state.h"
+#include "support/shots.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ void setze_ei(int i, float ex, float ey, int hp) {
     killereischild[i] = hp;
     killereiindex[i] = 5;
     killereiindexcounter[i] = 9;
-}
-
-void setze_schuss(int i, float sx, float sy) {
-    schussaktiv[i] = true;
-    schussx[i] = sx;
-    schussy[i] = sy;
 }
 
 }  // namespace
@@ -67,7 +62,7 @@ TEST(EggEntry, ArrivesAfterThreeHundredTwentyMinusTargetFramesAndCannotBeHitBefo
     initkillerei(220, 115, 200);
     for (int frame = 1; frame < 100; ++frame) {
         // A shot right in the weak spot flies through while the egg enters.
-        setze_schuss(0, killereix[0] - 1 + 10, killereiy[0] + 24);
+        place_shot(0, killereix[0] - 1 + 10, killereiy[0] + 24);
         berechnekillerei();
         ASSERT_FALSE(killereipositionwahr[0]) << frame;
         ASSERT_EQ(killereix[0], 320.0f - frame);
@@ -143,7 +138,7 @@ TEST(EggWeakSpot, OnlyShotsStrictlyInsideTheLeftSpotHit) {
     xpos = -500;
     for (const Case& c : cases) {
         setze_ei(0, 100, 100, 10);
-        setze_schuss(0, c.sx, c.sy);
+        place_shot(0, c.sx, c.sy);
         berechnekillerei();
         EXPECT_EQ(schussaktiv[0], !c.hit) << c.sx << "," << c.sy;
         EXPECT_EQ(killereischild[0], c.hit ? 9 : 10) << c.sx << "," << c.sy;
@@ -153,7 +148,7 @@ TEST(EggWeakSpot, OnlyShotsStrictlyInsideTheLeftSpotHit) {
 TEST(EggDeath, ComesTheFrameAfterTheLastHitWhichStillTakesEveryShot) {
     xpos = -500;
     setze_ei(0, 100, 100, 2);
-    for (int s : {4, 9, 30}) setze_schuss(s, 100, 120);  // inside the spot at (97, 103)
+    for (int s : {4, 9, 30}) place_shot(s, 100, 120);  // inside the spot at (97, 103)
     berechnekillerei();
     EXPECT_TRUE(killereiaktiv[0]);
     EXPECT_EQ(killereischild[0], -1);
@@ -161,7 +156,7 @@ TEST(EggDeath, ComesTheFrameAfterTheLastHitWhichStillTakesEveryShot) {
     EXPECT_EQ(punkte, 0);
 
     // Next frame: it moves once more, dies there and takes no shot.
-    setze_schuss(0, 96, 124);  // inside the spot at (94, 106)
+    place_shot(0, 96, 124);  // inside the spot at (94, 106)
     berechnekillerei();
     EXPECT_FALSE(killereiaktiv[0]);
     EXPECT_EQ(killereix[0], 94.0f);

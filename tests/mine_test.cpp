@@ -4,14 +4,9 @@
 #include "actors/mine.h"
 #include "actors/playershots.h"
 #include "game/state.h"
+#include "support/shots.h"
 
 namespace {
-
-void setze_schuss(int i, float sx, float sy) {
-    schussaktiv[i] = true;
-    schussx[i] = sx;
-    schussy[i] = sy;
-}
 
 // A mine resting (clock 60 -> 61: no move) at the given corner.
 void setze_ruhende_mine(float mx, float my, int hp) {
@@ -84,8 +79,8 @@ TEST(MineAnimation, RunsFromZeroToFourteen) {
 TEST(MineShots, EveryShotInsideCountsAndTheMineDiesOnce) {
     xpos = -500;
     setze_ruhende_mine(100, 100, 2);
-    for (int s : {1, 5, 6, 40}) setze_schuss(s, 125, 125);
-    setze_schuss(2, 150, 125);  // on the right edge
+    for (int s : {1, 5, 6, 40}) place_shot(s, 125, 125);
+    place_shot(2, 150, 125);  // on the right edge
     berechnemine();
     for (int s : {1, 5, 6, 40}) EXPECT_FALSE(schussaktiv[s]) << s;
     EXPECT_TRUE(schussaktiv[2]);
@@ -99,15 +94,15 @@ TEST(MineShots, EveryShotInsideCountsAndTheMineDiesOnce) {
 TEST(MineShots, EightyHitsKill) {
     xpos = -500;
     setze_ruhende_mine(100, 100, 80);
-    for (int s = 0; s < 60; ++s) setze_schuss(s, 101 + s % 40, 110);
+    for (int s = 0; s < 60; ++s) place_shot(s, 101 + s % 40, 110);
     berechnemine();
     EXPECT_TRUE(mineaktiv);
     EXPECT_EQ(mineschild, 20);
-    for (int s = 0; s < 19; ++s) setze_schuss(s, 120, 120);
+    for (int s = 0; s < 19; ++s) place_shot(s, 120, 120);
     berechnemine();
     EXPECT_TRUE(mineaktiv);
     EXPECT_EQ(mineschild, 1);
-    setze_schuss(0, 120, 120);
+    place_shot(0, 120, 120);
     berechnemine();
     EXPECT_FALSE(mineaktiv);
     EXPECT_EQ(punkte, 250);
@@ -137,7 +132,7 @@ TEST(MineContact, FivePointTestOfTheMineInTheShip) {
 
 TEST(MineContact, ShipIsHurtInTheFrameTheMineDies) {
     setze_ruhende_mine(100, 100, 1);
-    setze_schuss(0, 101, 101);
+    place_shot(0, 101, 101);
     xpos = 110;
     ypos = 120;
     berechnemine();
@@ -167,7 +162,7 @@ TEST(MineSpawn, RestartsALappingMineButLeavesItsRingShots) {
 TEST(MineUpdate, DoesNothingOutOfPlay) {
     minex = 5;
     mineindexcounter = 7;
-    setze_schuss(0, 10, 10);
+    place_shot(0, 10, 10);
     miney = 0;
     berechnemine();
     EXPECT_EQ(minex, 5.0f);
