@@ -3,8 +3,9 @@
 
 extern bool mineaktiv;
 extern float minex, miney;
+extern int mineschild;
 extern int mineindex;
-extern int mineindexcounter;
+extern int mineindexcounter;  // script clock: 1..55 in, 56..89 rest, 90..294 one lap
 
 void initmine();
 void berechnemine();

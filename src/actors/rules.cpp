@@ -1,5 +1,6 @@
 #include "actors/rules.h"
 
+#include "actors/effects.h"
 #include "actors/playershots.h"
 #include "game/state.h"
 
@@ -60,6 +61,19 @@ bool schusstreffer(float left, float top, int w, int h, int& hitpoints) {
         if (hitpoints <= 0) return true;
     }
     return false;
+}
+
+int schusseinschlag(float left, float top, int w, int h, int& hitpoints) {
+    int treffer = 0;
+    for (int i = 0; i < SCHUSS_SLOTS; ++i) {
+        if (!schussaktiv[i] || !punkttest<float>(schussx[i], schussy[i], left, top, w, h))
+            continue;
+        hitpoints -= 1;
+        initexplosion(schussx[i], schussy[i]);
+        schussaktiv[i] = false;
+        ++treffer;
+    }
+    return treffer;
 }
 
 void effektsound(Mix_Chunk* chunk) { Mix_PlayChannelTimed(-1, chunk, 0, -1); }

@@ -69,5 +69,10 @@ void schildkosten(float e);
 // call: the target is destroyed and the remaining shots fly on.
 bool schusstreffer(float left, float top, int w, int h, int& hitpoints);
 
+// Uses up every active player shot whose point lies strictly inside the box, in slot order,
+// one hit point each and an explosion at the shot point; unlike schusstreffer it goes on past
+// the last hit point, since these targets die only after the loop. Returns the hits.
+int schusseinschlag(float left, float top, int w, int h, int& hitpoints);
+
 // Plays an effect once on the first free channel; lost when every channel is busy.
 void effektsound(Mix_Chunk* chunk);
