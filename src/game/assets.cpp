@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "actors/frankenstein.h"
 #include "game/startup.h"
 
 Mix_Music *bgm1, *bgm2, *bgm3, *bgm4, *bgm5, *bgm6, *bgm7, *bgm8, *bgm9, *bgm10;
@@ -172,6 +173,8 @@ void load_images() {
     bmpschaedelauge = load_image("data/schaedelauge.png");
     bmpschaedelteil = load_image("data/schaedelteil.png");
     load_series(bmpfrankenstein, 15, "data/fs", 1, ".png");
+    // The boss fades in through the surface alpha, which per-pixel alpha would override.
+    frankenbilder_vorbereiten();
     load_series(bmpgegnerschuss3, 3, "data/fschock", 1, "x.png");
     bmpkristall1 = load_image("data/kristall1.png");
     bmpdrachenteil1 = load_image("data/drachenteil1.png");
