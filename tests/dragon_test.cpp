@@ -3,24 +3,13 @@
 #include "actors/crystal.h"
 #include "actors/dragon.h"
 #include "actors/playershots.h"
+#include "support/actor_pools.h"
 #include "game/state.h"
 
 namespace {
 
-void schuss(int slot, float sx, float sy) {
-    schussx[slot] = sx;
-    schussy[slot] = sy;
-    schussaktiv[slot] = true;
-}
-
 void schritte(int n) {
     for (int i = 0; i < n; ++i) berechnedragon();
-}
-
-int turmschuesse() {
-    int n = 0;
-    for (bool aktiv : drachenschussaktiv) n += aktiv;
-    return n;
 }
 
 // The dragon a few steps into the first leg, where every frame moves it by (-2, +2).
@@ -33,7 +22,7 @@ void imerstenschenkel() {
 
 // Fills the hit box (as it will stand after the next (-2, +2) step) with n shots.
 void trefferladen(int n) {
-    for (int i = 0; i < n; ++i) schuss(i, dragonx - 2 + 41 + 0.4f * i, dragony + 2 + 100);
+    for (int i = 0; i < n; ++i) setzeschuss(i, dragonx - 2 + 41 + 0.4f * i, dragony + 2 + 100);
 }
 
 }  // namespace
@@ -56,7 +45,7 @@ TEST(Dragon, CannotBeHitWhileRising) {
     initdragon();
     schritte(100);
     // A shot in the middle of the box where the next frame puts it flies through.
-    schuss(0, dragonx + 52, dragony - 1 + 105);
+    setzeschuss(0, dragonx + 52, dragony - 1 + 105);
     berechnedragon();
     EXPECT_TRUE(schussaktiv[0]);
     EXPECT_EQ(dragonschild, 300);
@@ -93,15 +82,15 @@ TEST(Dragon, LoopsTheDiamondIn77FramesWithTwoStepsAtThreeCorners) {
 TEST(Dragon, FiresTwelveTowerShotsALoopTheFirstFromItsFirstFiringPoint) {
     initdragon();
     schritte(222);  // step 6
-    EXPECT_EQ(turmschuesse(), 0);
+    EXPECT_EQ(zaehleaktiv(drachenschussaktiv), 0);
     berechnedragon();  // step 7, at (86, 37)
-    ASSERT_EQ(turmschuesse(), 1);
+    ASSERT_EQ(zaehleaktiv(drachenschussaktiv), 1);
     EXPECT_FLOAT_EQ(dragonx, 86.0f);
     EXPECT_FLOAT_EQ(dragony, 37.0f);
     EXPECT_FLOAT_EQ(drachenschussx[0], 106.0f);
     EXPECT_FLOAT_EQ(drachenschussy[0], 179.0f);
     schritte(293 - 223);  // to the end of the first loop
-    EXPECT_EQ(turmschuesse(), 12);
+    EXPECT_EQ(zaehleaktiv(drachenschussaktiv), 12);
 }
 
 TEST(Dragon, HitBoxEdgesMissAndTheInsideHits) {
@@ -116,7 +105,7 @@ TEST(Dragon, HitBoxEdgesMissAndTheInsideHits) {
     for (const Fall& f : faelle) {
         imerstenschenkel();
         schussaktiv[0] = false;
-        schuss(0, dragonx - 2 + f.dx, dragony + 2 + f.dy);
+        setzeschuss(0, dragonx - 2 + f.dx, dragony + 2 + f.dy);
         berechnedragon();
         EXPECT_EQ(dragonschild, f.trifft ? 299 : 300) << f.dx << "," << f.dy;
         EXPECT_EQ(schussaktiv[0], !f.trifft) << f.dx << "," << f.dy;
@@ -143,8 +132,8 @@ TEST(Dragon, The300thHitStartsTheDeathSequence) {
     EXPECT_FALSE(schussaktiv[0]);
 
     // Hits beyond the last still use up their shots.
-    schuss(0, dragonx + 50, dragony + 100);
-    schuss(1, dragonx + 51, dragony + 101);
+    setzeschuss(0, dragonx + 50, dragony + 100);
+    setzeschuss(1, dragonx + 51, dragony + 101);
     berechnedragon();
     EXPECT_EQ(dragonschild, -2);
     EXPECT_EQ(dragonindex, 92);
@@ -160,7 +149,7 @@ TEST(Dragon, DiesInSixBurstsOf350AndVanishes29FramesAfterTheKillingHit) {
     berechnedragon();
     ASSERT_EQ(dragonindex, 91);
     const float x = dragonx, y = dragony;
-    const int shots = turmschuesse();
+    const int shots = zaehleaktiv(drachenschussaktiv);
 
     // Burst steps at clock 95, 100, ... 120.
     struct Stand {
@@ -176,7 +165,7 @@ TEST(Dragon, DiesInSixBurstsOf350AndVanishes29FramesAfterTheKillingHit) {
         EXPECT_TRUE(dragonaktiv) << s.frames;
     }
     // Still swallowing shots while dying.
-    schuss(5, x + 50, y + 100);
+    setzeschuss(5, x + 50, y + 100);
     berechnedragon();
     EXPECT_FALSE(schussaktiv[5]);
     EXPECT_EQ(punkte, 2100);
@@ -184,7 +173,7 @@ TEST(Dragon, DiesInSixBurstsOf350AndVanishes29FramesAfterTheKillingHit) {
     // It stood still and fired nothing.
     EXPECT_FLOAT_EQ(dragonx, x);
     EXPECT_FLOAT_EQ(dragony, y);
-    EXPECT_EQ(turmschuesse(), shots);
+    EXPECT_EQ(zaehleaktiv(drachenschussaktiv), shots);
 
     schritte(10);
     EXPECT_EQ(punkte, 2100);

@@ -4,26 +4,15 @@
 
 #include "actors/meteors.h"
 #include "actors/playershots.h"
+#include "support/actor_pools.h"
 #include "actors/rules.h"
 #include "actors/wall.h"
 #include "game/state.h"
 
 namespace {
 
-void schuss(int slot, float sx, float sy) {
-    schussx[slot] = sx;
-    schussy[slot] = sy;
-    schussaktiv[slot] = true;
-}
-
 void schritte(int n) {
     for (int i = 0; i < n; ++i) mauergegnerberechnung();
-}
-
-int aktiveBloecke() {
-    int n = 0;
-    for (bool aktiv : mauergegneraktiv) n += aktiv;
-    return n;
 }
 
 // The ship parked where the wall neither reaches it nor moves: core corner inside the box.
@@ -46,7 +35,7 @@ void fertigemauer() {
 
 TEST(Wall, BuildsUpOneBlockEveryOtherFrameInSlotOrder) {
     initmauergegner(160, 120);
-    EXPECT_EQ(aktiveBloecke(), 1);
+    EXPECT_EQ(zaehleaktiv(mauergegneraktiv), 1);
     EXPECT_TRUE(mauergegneraktiv[0]);
     struct Stand {
         int updates;
@@ -95,7 +84,7 @@ TEST(Wall, WhileBuildingItNeitherMovesNorTakesHitsNorHurts) {
     // The ship inside block 1's place, a shot in the core.
     xpos = 160 + 12 + 6 - 32;
     ypos = 120 + 6;
-    schuss(0, 165, 125);
+    setzeschuss(0, 165, 125);
     schritte(55);
     EXPECT_FLOAT_EQ(mauergegnerx[0], 160.0f);
     EXPECT_FLOAT_EQ(mauergegnery[0], 120.0f);
@@ -110,30 +99,29 @@ TEST(Wall, WhileBuildingItNeitherMovesNorTakesHitsNorHurts) {
     EXPECT_LT(schild, 100.0f);
 }
 
-// Whole-pixel offsets of the core from the ship and the wall's move per frame.
 TEST(Wall, CoreHomesIntoTheShipBoxAndRestsThere) {
+    // Whole-pixel offsets of the core from the ship along one axis, the other at rest.
     struct Fall {
+        bool achsex;
         float abstand;
         float schritt;
     };
-    const Fall xfaelle[] = {{-40, 1},  {-1, 1},  {0, 1},   {1, 0},   {16, 0},
-                            {31, 0},   {32, 0},  {33, -1}, {60, -1}};
-    const Fall yfaelle[] = {{-20, 1}, {0, 1}, {1, 0}, {8, 0}, {15, 0}, {16, -1}, {30, -1}};
-    for (const Fall& f : xfaelle) {
+    const Fall faelle[] = {
+        {true, -40, 1},  {true, -1, 1},  {true, 0, 1},   {true, 1, 0},     {true, 16, 0},
+        {true, 31, 0},   {true, 32, 0},  {true, 33, -1}, {true, 60, -1},
+        {false, -20, 1}, {false, 0, 1},  {false, 1, 0},  {false, 8, 0},    {false, 15, 0},
+        {false, 16, -1}, {false, 30, -1},
+    };
+    for (const Fall& f : faelle) {
         fertigemauer();
-        xpos = mauergegnerx[0] - f.abstand;
-        const float vorher0 = mauergegnerx[0], vorher29 = mauergegnerx[29];
+        float* achse = f.achsex ? mauergegnerx : mauergegnery;
+        (f.achsex ? xpos : ypos) = achse[0] - f.abstand;
+        const float kern = achse[0], aussen = achse[28], frei = achse[29];
         mauergegnerberechnung();
-        EXPECT_FLOAT_EQ(mauergegnerx[0], vorher0 + f.schritt) << "x " << f.abstand;
-        EXPECT_FLOAT_EQ(mauergegnerx[29], vorher29 + f.schritt) << "x " << f.abstand;
-    }
-    for (const Fall& f : yfaelle) {
-        fertigemauer();
-        ypos = mauergegnery[0] - f.abstand;
-        const float vorher0 = mauergegnery[0], vorher28 = mauergegnery[28];
-        mauergegnerberechnung();
-        EXPECT_FLOAT_EQ(mauergegnery[0], vorher0 + f.schritt) << "y " << f.abstand;
-        EXPECT_FLOAT_EQ(mauergegnery[28], vorher28 + f.schritt) << "y " << f.abstand;
+        // The whole pool moves, the unused slot too.
+        EXPECT_FLOAT_EQ(achse[0], kern + f.schritt) << f.achsex << " " << f.abstand;
+        EXPECT_FLOAT_EQ(achse[28], aussen + f.schritt) << f.achsex << " " << f.abstand;
+        EXPECT_FLOAT_EQ(achse[29], frei + f.schritt) << f.achsex << " " << f.abstand;
     }
 }
 
@@ -142,10 +130,10 @@ TEST(Wall, BlockTakesTwentyHitsAndEdgesMiss) {
     const int k = 9;  // a block of the second ring, away from the ship
     const float bx = mauergegnerx[k], by = mauergegnery[k];
     // The wall rests, so the block stays put. Edge shots first.
-    schuss(0, bx, by + 6);
-    schuss(1, bx + 12, by + 6);
-    schuss(2, bx + 6, by);
-    schuss(3, bx + 6, by + 12);
+    setzeschuss(0, bx, by + 6);
+    setzeschuss(1, bx + 12, by + 6);
+    setzeschuss(2, bx + 6, by);
+    setzeschuss(3, bx + 6, by + 12);
     mauergegnerberechnung();
     EXPECT_EQ(mauergegnerschild[k], 20);
     for (int i = 0; i < 4; ++i) {
@@ -154,12 +142,12 @@ TEST(Wall, BlockTakesTwentyHitsAndEdgesMiss) {
     }
     // 19 hits in one frame leave it standing; the 20th kills it, and no score is paid.
     punkte = 0;
-    for (int i = 0; i < 19; ++i) schuss(i, bx + 0.5f + 0.5f * i, by + 6);
+    for (int i = 0; i < 19; ++i) setzeschuss(i, bx + 0.5f + 0.5f * i, by + 6);
     mauergegnerberechnung();
     EXPECT_TRUE(mauergegneraktiv[k]);
     EXPECT_EQ(mauergegnerschild[k], 1);
-    schuss(0, bx + 6, by + 6);
-    schuss(1, bx + 7, by + 6);  // also used up beyond the last hit point
+    setzeschuss(0, bx + 6, by + 6);
+    setzeschuss(1, bx + 7, by + 6);  // also used up beyond the last hit point
     mauergegnerberechnung();
     EXPECT_FALSE(mauergegneraktiv[k]);
     EXPECT_FALSE(schussaktiv[0]);
@@ -170,7 +158,7 @@ TEST(Wall, BlockTakesTwentyHitsAndEdgesMiss) {
 TEST(Wall, WithoutItsCoreTheWallStandsStillAndStillHurts) {
     fertigemauer();
     mauergegnerschild[0] = 1;
-    schuss(0, mauergegnerx[0] + 6, mauergegnery[0] + 6);
+    setzeschuss(0, mauergegnerx[0] + 6, mauergegnery[0] + 6);
     mauergegnerberechnung();
     ASSERT_FALSE(mauergegneraktiv[0]);
 
@@ -238,7 +226,7 @@ TEST(Wall, BlockDyingThisFrameStillSmashesAMeteor) {
     mauergegneraktiv[0] = false;
     const int k = 20;
     mauergegnerschild[k] = 1;
-    schuss(0, mauergegnerx[k] + 6, mauergegnery[k] + 6);
+    setzeschuss(0, mauergegnerx[k] + 6, mauergegnery[k] + 6);
     meteorx[0] = mauergegnerx[k] + 2;
     meteory[0] = mauergegnery[k] + 2;
     meteoraktiv[0] = true;
@@ -254,7 +242,7 @@ TEST(Wall, SecondSpawnReplacesTheWallWhole) {
     mauergegnerschild[5] = 3;
     mauergegneraktiv[7] = false;
     initmauergegner(100, 100);
-    EXPECT_EQ(aktiveBloecke(), 1);
+    EXPECT_EQ(zaehleaktiv(mauergegneraktiv), 1);
     EXPECT_FALSE(maueristfertig);
     EXPECT_EQ(mauergegnerindexcounter, 0);
     EXPECT_EQ(mauergegnerschild[5], 20);
@@ -270,19 +258,19 @@ TEST(Wall, BuildUpCutShortByANewGameAddsNoMoreBlocks) {
     for (bool& aktiv : mauergegneraktiv) aktiv = false;  // what the new-game reset clears
     for (int i = 0; i < 100; ++i) {
         mauergegnerberechnung();
-        ASSERT_EQ(aktiveBloecke(), 0) << "update " << i + 1;
+        ASSERT_EQ(zaehleaktiv(mauergegneraktiv), 0) << "update " << i + 1;
     }
 }
 
 TEST(Wall, NoWallAppearsBeforeTheFirstSpawn) {
     for (int i = 0; i < 100; ++i) {
         mauergegnerberechnung();
-        ASSERT_EQ(aktiveBloecke(), 0) << "update " << i + 1;
+        ASSERT_EQ(zaehleaktiv(mauergegneraktiv), 0) << "update " << i + 1;
     }
     // A later spawn still builds the whole wall.
     initmauergegner(160, 120);
     xpos = 150;
     ypos = 115;
     schritte(56);
-    EXPECT_EQ(aktiveBloecke(), 29);
+    EXPECT_EQ(zaehleaktiv(mauergegneraktiv), 29);
 }
