@@ -1,3 +1,5 @@
+#include "SDL_mixer.h"
+
 #include "game/frame.h"
 #include "game/timer.h"
 
@@ -7,8 +9,12 @@ int main(int, char**) {
     for (;;) {
         fps.start();
         const FrameOutcome outcome = frame();
-        if (outcome == FRAME_QUIT) return 0;
-        if (outcome == FRAME_FLIP_FAILED) return 1;
+        if (outcome != FRAME_NEXT) {
+            // The mixer's thread must be gone before the process unloads the libraries it
+            // runs in; otherwise the exit itself can crash.
+            Mix_CloseAudio();
+            return outcome == FRAME_QUIT ? 0 : 1;
+        }
         // No catch-up: a slow frame slows the game.
         SDL_Delay(frame_pause(fps.get_ticks()));
     }

@@ -64,16 +64,10 @@ bool schusstreffer(float left, float top, int w, int h, int& hitpoints) {
 }
 
 int schusseinschlag(float left, float top, int w, int h, int& hitpoints) {
-    int treffer = 0;
-    for (int i = 0; i < SCHUSS_SLOTS; ++i) {
-        if (!schussaktiv[i] || !punkttest<float>(schussx[i], schussy[i], left, top, w, h))
-            continue;
+    return alleschusstreffer(left, top, w, h, [&hitpoints](float sx, float sy) {
         hitpoints -= 1;
-        initexplosion(schussx[i], schussy[i]);
-        schussaktiv[i] = false;
-        ++treffer;
-    }
-    return treffer;
+        initexplosion(sx, sy);
+    });
 }
 
 void effektsound(Mix_Chunk* chunk) { Mix_PlayChannelTimed(-1, chunk, 0, -1); }

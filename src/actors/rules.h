@@ -5,6 +5,8 @@
 
 #include "SDL_mixer.h"
 
+#include "actors/playershots.h"
+
 // Sprite sizes the hit boxes and spawn offsets use (the ship's are schiffw, schiffh).
 extern int xschildw, xschildh;            // front shield 15 x 20
 extern int explosionw, explosionh;        // 20 x 20
@@ -69,9 +71,23 @@ void schildkosten(float e);
 // call: the target is destroyed and the remaining shots fly on.
 bool schusstreffer(float left, float top, int w, int h, int& hitpoints);
 
-// Uses up every active player shot whose point lies strictly inside the box, in slot order,
-// one hit point each and an explosion at the shot point; unlike schusstreffer it goes on past
-// the last hit point, since these targets die only after the loop. Returns the hits.
+// Uses up, in slot order, every active player shot whose point lies strictly inside the box
+// and calls treffer(shot x, shot y) for each: for targets that count their hits after the
+// loop, so shots beyond the last hit point are swallowed too. Returns the shots used up.
+template <typename F>
+int alleschusstreffer(float left, float top, int w, int h, F treffer) {
+    int anzahl = 0;
+    for (int i = 0; i < SCHUSS_SLOTS; ++i) {
+        if (!schussaktiv[i] || !punkttest<float>(schussx[i], schussy[i], left, top, w, h))
+            continue;
+        schussaktiv[i] = false;
+        treffer(schussx[i], schussy[i]);
+        ++anzahl;
+    }
+    return anzahl;
+}
+
+// The usual form of the above: one hit point and an explosion at the shot point per shot.
 int schusseinschlag(float left, float top, int w, int h, int& hitpoints);
 
 // Plays an effect once on the first free channel; lost when every channel is busy.

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "SDL_mixer.h"
+#include "SDL_ttf.h"
+
 #include "game/assets.h"
 #include "game/startup.h"
 #include "game/state.h"
@@ -18,6 +21,13 @@ void SdlTest::SetUp() {
     use_headless_sdl();
     ASSERT_TRUE(init());
     ASSERT_NE(screen, nullptr);
+}
+
+void SdlTest::TearDown() {
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    TTF_Quit();
+    SDL_Quit();
 }
 
 void SdlTest::load_media() {

@@ -13,6 +13,8 @@ void use_headless_sdl();
 class SdlTest : public ::testing::Test {
 protected:
     void SetUp() override;
+    // Stops the audio thread and SDL, so the process cannot crash on its way out.
+    void TearDown() override;
     // Loads every image, tune, sound and the fonts, as the game does at start-up.
     void load_media();
 };
