@@ -49,7 +49,10 @@ protected:
         // Far from any release or level end.
         levelindexcounter = 300;
     }
-    void TearDown() override { free_texts(); }
+    void TearDown() override {
+        free_texts();
+        SdlTest::TearDown();
+    }
     // One game step, its texts dropped as the drawing would.
     void step() {
         berechnungen();

@@ -53,6 +53,7 @@ protected:
         Mix_FreeMusic(tune_);
         SDL_FreeSurface(bmpbackground);
         bmpbackground = nullptr;
+        SdlTest::TearDown();
     }
     // Only the given track (1 to 10) is playable; 0 makes every other one playable instead.
     void only_track(int k, bool others_instead = false) {
@@ -304,4 +305,5 @@ TEST(PlayScenario, FromTheStartOfAGameThroughLevelOneIntoLevelTwo) {
     Mix_HaltMusic();
     bgm1 = own_bgm1;
     Mix_FreeMusic(tune);
+    shut_down_sdl();
 }

@@ -43,6 +43,7 @@ protected:
     }
     void TearDown() override {
         for (SDL_Surface* s : made_) SDL_FreeSurface(s);
+        SdlTest::TearDown();
     }
     SDL_Surface* sprite(int w, int h, Colour c) {
         made_.push_back(solid_surface(w, h, c.r, c.g, c.b));

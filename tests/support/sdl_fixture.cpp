@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "SDL_mixer.h"
+
 #include "game/assets.h"
 #include "game/startup.h"
 #include "game/state.h"
@@ -18,6 +20,15 @@ void SdlTest::SetUp() {
     use_headless_sdl();
     ASSERT_TRUE(init());
     ASSERT_NE(screen, nullptr);
+}
+
+void SdlTest::TearDown() { shut_down_sdl(); }
+
+void shut_down_sdl() {
+    // Left running, the mixer's callback thread can call into a library that the process
+    // exit has already unloaded.
+    Mix_CloseAudio();
+    SDL_Quit();
 }
 
 void SdlTest::load_media() {
