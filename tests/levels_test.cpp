@@ -10,6 +10,7 @@
 #include "actors/dragon.h"
 #include "actors/eggs.h"
 #include "actors/frankenstein.h"
+#include "actors/meteors.h"
 #include "actors/skull.h"
 #include "game/assets.h"
 #include "game/frame.h"
@@ -103,6 +104,36 @@ TEST_F(LevelScript, MusicStartsOnlyAtCounterOneOfItsLevelsWithItsOwnTrack) {
         script_at(lvl, 1);
         EXPECT_FALSE(Mix_PlayingMusic()) << "level " << lvl << " plays no other track";
     }
+}
+
+TEST_F(LevelScript, ALevelChangeTopsTheMeteorStreamUpTwice) {
+    // The meteors the script places from an empty pool, against direct meteorinit calls
+    // with the same random course.
+    struct Meteors {
+        std::vector<bool> active;
+        std::vector<float> x, y;
+        bool operator==(const Meteors& o) const {
+            return active == o.active && x == o.x && y == o.y;
+        }
+    };
+    auto placed = [](auto place) {
+        for (int i = 0; i < METEOR_SLOTS; ++i) meteoraktiv[i] = false;
+        srand(7);
+        place();
+        return Meteors{std::vector<bool>(meteoraktiv, meteoraktiv + METEOR_SLOTS),
+                       std::vector<float>(meteorx, meteorx + METEOR_SLOTS),
+                       std::vector<float>(meteory, meteory + METEOR_SLOTS)};
+    };
+    const Meteors once = placed([] { meteorinit(); });
+    const Meteors twice = placed([] {
+        meteorinit();
+        meteorinit();
+    });
+    // Level 1 ends at 1000 and level 2's block runs at 0 in the same call.
+    EXPECT_TRUE(placed([] { script_at(1, 1000); }) == twice);
+    EXPECT_EQ(level, 2);
+    EXPECT_TRUE(placed([] { script_at(1, 999); }) == once);
+    EXPECT_TRUE(placed([] { script_at(2, 0); }) == once);
 }
 
 TEST_F(LevelScript, EachLevelEndsAtItsCounterWithItsAction) {
