@@ -5,6 +5,7 @@
 
 #include "SDL_ttf.h"
 
+#include "actors/meteors.h"
 #include "game/assets.h"
 #include "game/gamestep.h"
 #include "game/state.h"
@@ -157,6 +158,10 @@ TEST_F(GameStep, HeadsUpTextsShowThisFramesValuesInStreamFormat) {
          "PwSht: 1", "Extlife: -1"},
     };
     for (const Case& c : cases) {
+        // The ship far from the meteors the script keeps sending, so no hit changes a value.
+        xpos = 0;
+        ypos = 200;
+        for (bool& m : meteoraktiv) m = false;
         punkte = c.score;
         geldbeutel = c.cash;
         schild = c.shield;
