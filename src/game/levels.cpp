@@ -61,6 +61,7 @@ std::vector<Freigabe> muster(std::initializer_list<Freigabe> danach = {}) {
     return f;
 }
 
+// Short names for the table's end tests: "counter = N" and "counter > N".
 const Test G = Test::gleich;
 const Test U = Test::groesser;
 
