@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include "SDL_mixer.h"
-#include "SDL_ttf.h"
 
 #include "game/assets.h"
 #include "game/startup.h"
@@ -23,10 +22,12 @@ void SdlTest::SetUp() {
     ASSERT_NE(screen, nullptr);
 }
 
-void SdlTest::TearDown() {
-    Mix_HaltMusic();
+void SdlTest::TearDown() { shut_down_sdl(); }
+
+void shut_down_sdl() {
+    // Left running, the mixer's callback thread can call into a library that the process
+    // exit has already unloaded.
     Mix_CloseAudio();
-    TTF_Quit();
     SDL_Quit();
 }
 

@@ -13,11 +13,14 @@ void use_headless_sdl();
 class SdlTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    // Stops the audio thread and SDL, so the process cannot crash on its way out.
+    // Closes audio and SDL: the mixer's thread must not outlive the libraries at exit.
     void TearDown() override;
     // Loads every image, tune, sound and the fonts, as the game does at start-up.
     void load_media();
 };
+
+// Stops audio and SDL; for tests that started the game without the fixture.
+void shut_down_sdl();
 
 // Pushes a key press or release into SDL's event queue.
 void push_key(SDLKey key, bool down);
