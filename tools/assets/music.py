@@ -345,6 +345,10 @@ class Song:
         if self.drive > 0:
             x = np.tanh(x * (1 + 2.5 * self.drive)) / np.tanh(1 + 2.5 * self.drive)
         x = x / max(1e-9, np.max(np.abs(x))) * 0.89
+        # the driven late tunes get loud: keep every tune near the same loudness
+        rms = float(np.sqrt(np.mean(x * x)))
+        if rms > 0.27:
+            x *= 0.27 / rms
         return x
 
 

@@ -185,16 +185,16 @@ def skull_banner(i):
     m = np.clip(cran + jaw, 0, 1)
     outline(cv, m, 1.0)
     n = dome_normals(cv, 50, 42, 34, 31)
-    cv.paint(cran, shade(n, hexc("#6f5f74"), 0.35, 0.6, 0.2, 10))
-    body(cv, jaw, hexc("#5c4e62"), 2.0, amb=0.4, diff=0.55, spec=0.1)
+    cv.paint(cran, shade(n, hexc("#5a4c60"), 0.35, 0.6, 0.15, 10))
+    body(cv, jaw, hexc("#4a3e50"), 2.0, amb=0.4, diff=0.55, spec=0.1)
     for ex in (36, 64):
         cv.paint(ellipse(cv, ex, 46, 9.5, 9.0), hexc("#10040a"))
-        cv.glow(radial(cv, ex, 47, 7.5) ** 1.2, PAL["enemy"], 0.4 + 0.8 * p)
-        cv.glow(circle(cv, ex, 47, 1.6 + p), PAL["gold"], 0.6 + 0.4 * p)
+        cv.glow(radial(cv, ex, 47, 7.5) ** 1.4, PAL["enemy"], 0.3 + 0.6 * p)
+        cv.glow(circle(cv, ex, 47, 1.2 + p), PAL["gold"], 0.4 + 0.4 * p)
     cv.paint(poly(cv, [(46, 58), (54, 58), (50, 66)]), hexc("#10040a"))
     for k in range(7):
         x0 = 30 + k * 6
-        cv.paint(rect(cv, x0, 70, x0 + 4.6, 80, 1.4), hexc("#8a7f86"), 0.9)
+        cv.paint(rect(cv, x0, 70, x0 + 4.6, 80, 1.4), hexc("#6e646c"), 0.9)
     cv.paint(rect(cv, 29, 79.5, 71, 81), hexc("#10040a"), 0.8)
     # crossed bones behind the jaw
     for a, b in (((8, 74), (92, 96)), ((92, 74), (8, 96))):
