@@ -60,7 +60,7 @@ def skull():
         for k in range(8):
             x0 = 16 + k * 6.0
             tooth = rect(cv, x0, y0, x0 + 5.2, y1, 1.6)
-            body(cv, tooth, PAL["bone"] * (1.0 if row == 0 else 0.85), 0.8, amb=0.35, spec=0.4)
+            body(cv, tooth, PAL["bone"] * (1.0 if row == 0 else 0.85), 0.8, amb=0.35, gloss=0.4)
     cv.glow(radial(cv, 32, 86, 9) ** 1.5 * rect(cv, 15, 83, 64, 87), PAL["enemy"], 0.9)
     # cracks
     cv.paint(lines(cv, [(40, 6), (44, 14), (42, 20), (47, 26)], 0.6), PAL["bone_dk"] * 0.7, 0.8)
@@ -118,9 +118,9 @@ def franken(i):
     neck = rect(cv, 34, 34 + bob, 52, 48 + bob, 2)
     allm = np.clip(torso + arm_l + arm_r + head + neck, 0, 1)
     outline(cv, allm, 1.2)
-    body(cv, arm_l, COAT * 1.1, 2.0, spec=0.2)
-    body(cv, arm_r, COAT * 0.9, 2.0, spec=0.2)
-    body(cv, torso, COAT, 3.0, spec=0.25)
+    body(cv, arm_l, COAT * 1.1, 2.0, gloss=0.2)
+    body(cv, arm_r, COAT * 0.9, 2.0, gloss=0.2)
+    body(cv, torso, COAT, 3.0, gloss=0.25)
     # lapels and buttons
     cv.paint(lines(cv, [(45, 48), (40, 70), (45, 126)], 0.9), COAT * 0.5, 0.9)
     for by in (80, 96, 112):
@@ -133,11 +133,11 @@ def franken(i):
         hand = ellipse(cv, hx, hy, 6.0, 5.0)
         body(cv, hand * (cv.y < 130), SKIN, 1.2)
     body(cv, neck, SKIN_DK * 1.3, 1.0)
-    body(cv, head, SKIN, 2.2, spec=0.25)
+    body(cv, head, SKIN, 2.2, gloss=0.25)
     # flat-top hair, brow, stitches, glowing eyes
     hair = poly(cv, [(22.5, 1 + bob), (63.5, 1 + bob), (63.5, 11 + bob), (56, 9 + bob), (50, 13 + bob),
                      (42, 9 + bob), (34, 13 + bob), (28, 9 + bob), (22.5, 12 + bob)])
-    body(cv, hair, hexc("#161320"), 1.0, spec=0.3)
+    body(cv, hair, hexc("#161320"), 1.0, gloss=0.3)
     cv.paint(rect(cv, 27, 17 + bob, 59, 21 + bob, 1.5), SKIN_DK, 0.85)
     cv.paint(lines(cv, [(30, 14 + bob), (52, 14 + bob)], 0.6), hexc("#1d2a1a"), 0.9)
     for sx in range(32, 52, 4):
@@ -149,7 +149,7 @@ def franken(i):
     # neck bolts with sparks jumping between them
     for bx in (18, 68):
         bolt = rect(cv, bx, 36 + bob, bx + 5, 42 + bob, 1)
-        body(cv, bolt, PAL["steel_lt"], 0.8, spec=0.9)
+        body(cv, bolt, PAL["steel_lt"], 0.8, gloss=0.9)
     for side in (20.5, 70.5):
         pts = [(side, 39 + bob)]
         a = math.pi if side < 40 else 0.0
@@ -174,8 +174,8 @@ def franken(i):
         arc.append((22.5 + (rng.random() - 0.5) * 12, 52 + (s + 1) * 6))
     cv.glow(lines(cv, arc, 0.6) * tube, np.array([0.9, 1.0, 1.0]), 1.0)
     cv.glow(np.clip(1 - np.abs(cv.x - 15.5) / 0.8, 0, 1) * tube, np.array([1, 1, 1.0]), 0.35)
-    body(cv, cap_t, PAL["steel_lt"], 1.0, spec=0.9)
-    body(cv, cap_b, PAL["steel_lt"], 1.0, spec=0.9)
+    body(cv, cap_t, PAL["steel_lt"], 1.0, gloss=0.9)
+    body(cv, cap_b, PAL["steel_lt"], 1.0, gloss=0.9)
     cv.glow(blur(tube, 8) * (1 - tube), PAL["toxic"], 0.35 + 0.3 * pulse)
     return cv.image()
 
@@ -248,8 +248,8 @@ def dragon():
     membrane(wing_far, 0.7)
     for a, b in (((118, 18), (128, 66)), ((150, 2), (140, 74)), ((118, 18), (150, 2))):
         cv.paint(lines(cv, [a, b], 1.2), hexc("#4b1a28"), 0.9)
-    body(cv, tail, SCALE * 0.8, 2.5, spec=0.35)
-    body(cv, hind, SCALE * 0.85, 2.0, spec=0.35)
+    body(cv, tail, SCALE * 0.8, 2.5, gloss=0.35)
+    body(cv, hind, SCALE * 0.85, 2.0, gloss=0.35)
     for cx_ in (116, 124, 132):
         cv.paint(poly(cv, [(cx_, 144), (cx_ + 5, 144), (cx_ + 1, 147.8)]), PAL["bone"], 0.9)
     scales = fbm(cv.W, cv.H, 10, rng, 2)
@@ -260,21 +260,21 @@ def dragon():
     for k in range(6):
         yy = 96 + k * 5
         band = ellipse(cv, 70 + k * 3, yy, 14, 2.4) * body_m
-        body(cv, band, BELLY * (1.0 - k * 0.06), 0.8, spec=0.5)
+        body(cv, band, BELLY * (1.0 - k * 0.06), 0.8, gloss=0.5)
     membrane(wing_near, 1.0)
     for a, b in (((70, 4), (84, 64)), ((100, 0.5), (98, 50)), ((70, 4), (100, 0.5)), ((54, 30), (70, 4))):
         cv.paint(lines(cv, [a, b], 1.5), hexc("#5b2232"), 0.95)
     cv.paint(poly(cv, [(68, 1), (72, 5), (66, 6)]), PAL["bone"], 0.9)
-    body(cv, neck, SCALE, 3.0, spec=0.4)
-    body(cv, fore, SCALE * 0.95, 2.0, spec=0.35)
+    body(cv, neck, SCALE, 3.0, gloss=0.4)
+    body(cv, fore, SCALE * 0.95, 2.0, gloss=0.35)
     # talons at the foreleg: the tower shots leave from (20, 140)
     for tx, ty in ((14.5, 143), (18, 146.5), (22.5, 147.2)):
         cv.paint(poly(cv, [(tx + 4, ty - 3), (tx + 6, ty - 1), (tx, ty)]), PAL["bone"], 0.95)
     cv.glow(radial(cv, 22.5, 142.5, 5) ** 1.3, PAL["engine"], 1.1)
-    body(cv, horn1, PAL["bone"] * 0.9, 1.0, spec=0.5)
-    body(cv, horn2, PAL["bone"] * 0.8, 1.0, spec=0.5)
-    body(cv, jaw, SCALE * 0.8, 1.2, spec=0.3)
-    body(cv, head, SCALE * 1.1, 2.0, spec=0.5)
+    body(cv, horn1, PAL["bone"] * 0.9, 1.0, gloss=0.5)
+    body(cv, horn2, PAL["bone"] * 0.8, 1.0, gloss=0.5)
+    body(cv, jaw, SCALE * 0.8, 1.2, gloss=0.3)
+    body(cv, head, SCALE * 1.1, 2.0, gloss=0.5)
     # fangs, nostril, eye
     for fx in (10, 16, 22):
         cv.paint(poly(cv, [(fx, 90), (fx + 3, 90), (fx + 1.5, 94.5)]), PAL["bone"], 0.95)
@@ -290,7 +290,7 @@ def dragon():
     for k in range(4):
         yy = 95 + k * 7
         rib = lines(cv, [(41, yy - 1), (52, yy + 1.5), (64, yy - 1)], 1.4)
-        body(cv, rib * heart, PAL["bone"] * 0.8, 0.5, spec=0.3)
+        body(cv, rib * heart, PAL["bone"] * 0.8, 0.5, gloss=0.3)
     cv.glow(blur(heart, 10) * (1 - heart), PAL["engine"], 0.6)
     return cv.image()
 

@@ -228,7 +228,7 @@ def dome_normals(cv, cx, cy, rx, ry):
     return u, v, nz
 
 
-def shade(n, base, amb=0.35, diff=0.8, spec=0.5, power=24, spec_col=None, light=None):
+def shade(n, base, amb=0.35, diff=0.8, gloss=0.5, power=24, gloss_col=None, light=None):
     """Blinn-Phong with the house light; returns HxWx3."""
     L = LIGHT if light is None else light
     H = HALF if light is None else (L + np.array([0, 0, 1.0])) / np.linalg.norm(L + np.array([0, 0, 1.0]))
@@ -238,8 +238,8 @@ def shade(n, base, amb=0.35, diff=0.8, spec=0.5, power=24, spec_col=None, light=
     base = np.asarray(base, dtype=float)
     if base.ndim == 1:
         base = base[None, None, :]
-    sc = np.array([1.0, 1.0, 1.0]) if spec_col is None else np.asarray(spec_col)
-    out = base * (amb + diff * ndl)[..., None] + sc[None, None, :] * (spec * ndh ** power)[..., None]
+    sc = np.array([1.0, 1.0, 1.0]) if gloss_col is None else np.asarray(gloss_col)
+    out = base * (amb + diff * ndl)[..., None] + sc[None, None, :] * (gloss * ndh ** power)[..., None]
     return np.clip(out, 0, 1.5)
 
 

@@ -1,6 +1,6 @@
 """16 loopable chiptune tracks, synthesised with numpy and encoded with oggenc.
 
-Every note, echo and reverb tail that runs past the end of a tune wraps round
+Every note and echo tail that runs past the end of a tune wraps round
 to its start, so the loop point is seamless. Each tune has its own key, tempo,
 progression, instruments and drum pattern; the ten level tunes rise in tempo,
 density and drive through the game.
@@ -155,9 +155,9 @@ def hat(rng, open_=False):
 # ---------------------------------------------------------------- song writing
 
 class Song:
-    def __init__(self, spec, seed):
+    def __init__(self, tune, seed):
         (self.title, self.name, self.root, scale, self.bpm, self.prog, self.bass_style,
-         self.arp_style, self.lead_style, self.drums, self.drive, self.energy, target) = spec
+         self.arp_style, self.lead_style, self.drums, self.drive, self.energy, target) = tune
         self.scale = SCALES[scale]
         self.seed = seed
         self.rng = np.random.default_rng(seed)
@@ -363,10 +363,10 @@ def write_wav(path, x):
 
 def render_tune(k, tmpdir):
     """Render tune k to a WAV in tmpdir; returns (title, ogg name, seconds)."""
-    spec = TUNES[k]
-    x = Song(spec, seed=2000 + k).render()
-    write_wav(os.path.join(tmpdir, spec[1] + ".wav"), x)
-    return spec[0], spec[1] + ".ogg", len(x) / SR
+    tune = TUNES[k]
+    x = Song(tune, seed=2000 + k).render()
+    write_wav(os.path.join(tmpdir, tune[1] + ".wav"), x)
+    return tune[0], tune[1] + ".ogg", len(x) / SR
 
 
 def encode_cmd(k, tmpdir, outdir):

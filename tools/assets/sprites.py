@@ -12,10 +12,10 @@ from common import (PAL, Canvas, bevel_normals, blur, circle, dome_normals, elli
                     fbm, lines, mix, poly, rim, ring, shade, hexc)
 
 
-def body(cv, mask, base, bevel=1.2, amb=0.32, diff=0.9, spec=0.55, power=22, strength=1.0,
-         spec_col=None):
+def body(cv, mask, base, bevel=1.2, amb=0.32, diff=0.9, gloss=0.55, power=22, strength=1.0,
+         gloss_col=None):
     n = bevel_normals(mask, bevel * cv.ss, strength)
-    cv.paint(mask, shade(n, base, amb, diff, spec, power, spec_col))
+    cv.paint(mask, shade(n, base, amb, diff, gloss, power, gloss_col))
 
 
 def outline(cv, mask, width=0.9, color=None, alpha=0.9):
@@ -23,11 +23,11 @@ def outline(cv, mask, width=0.9, color=None, alpha=0.9):
     cv.paint(rim(mask, width * cv.ss), PAL["void"] if color is None else color, alpha)
 
 
-def sphere(cv, cx, cy, r, base, amb=0.25, diff=0.95, spec=0.7, power=30, ry=None):
+def sphere(cv, cx, cy, r, base, amb=0.25, diff=0.95, gloss=0.7, power=30, ry=None):
     ry = r if ry is None else ry
     m = ellipse(cv, cx, cy, r, ry)
     n = dome_normals(cv, cx, cy, r, ry)
-    cv.paint(m, shade(n, base, amb, diff, spec, power))
+    cv.paint(m, shade(n, base, amb, diff, gloss, power))
     return m
 
 
@@ -72,7 +72,7 @@ def ship_frame(i, rng_phase):
     cv.paint(lines(cv, [(8.2, 1.6), (12.6, 4.8)], 0.9), PAL["player"], 0.9)
     cv.paint(lines(cv, [(8.2, 13.4), (12.6, 10.2)], 0.9), PAL["player_dk"], 0.9)
     body(cv, nozzle, PAL["steel_dk"], 0.6)
-    body(cv, hull, PAL["steel_lt"] * 0.95, 1.6, amb=0.3, diff=0.8, spec=0.6)
+    body(cv, hull, PAL["steel_lt"] * 0.95, 1.6, amb=0.3, diff=0.8, gloss=0.6)
     # darker engine block at the back, red warning band
     cv.paint(hull * np.clip((11.5 - cv.x) / 0.6, 0, 1), PAL["steel"] * 0.7, 0.8)
     cv.paint(hull * np.clip(1 - np.abs(cv.x - 12.6) / 0.45, 0, 1), PAL["enemy"], 0.8)
@@ -194,10 +194,10 @@ def debris(k):
     m = poly(cv, pts)
     outline(cv, m, 0.6)
     if k == 4:
-        body(cv, m, np.array([0.9, 0.4, 0.1]), 0.6, amb=0.6, spec=0.8)
+        body(cv, m, np.array([0.9, 0.4, 0.1]), 0.6, amb=0.6, gloss=0.8)
         cv.glow(circle(cv, 3.3, 3.3, 1.6), PAL["hot"], 0.8)
     else:
-        body(cv, m, hexc(METEOR_TONES[k % 4]) * 1.1, 0.6, amb=0.3, spec=0.3)
+        body(cv, m, hexc(METEOR_TONES[k % 4]) * 1.1, 0.6, amb=0.3, gloss=0.3)
     return cv.image()
 
 
@@ -315,7 +315,7 @@ def drone(k):
     # thruster glow behind the tail
     cv.glow(radial(cv, pod[0], pod[1], 4.5) ** 1.3, PAL["toxic"], 1.2)
     cv.glow(circle(cv, pod[0], pod[1], 1.2), PAL["hot"], 0.9)
-    body(cv, m, PAL["violet"], 1.0, spec=0.6)
+    body(cv, m, PAL["violet"], 1.0, gloss=0.6)
     body(cv, poly(cv, spine), PAL["violet_dk"] * 1.6, 0.6)
     eye = rot([(13.5, 10.0)], ang, *c)[0]
     cv.glow(circle(cv, eye[0], eye[1], 1.5), PAL["toxic"], 1.3)
@@ -431,7 +431,7 @@ def mine(i):
         spikes = np.maximum(spikes, poly(cv, [tip, l, r]))
     ball = circle(cv, c, c, 15.5)
     outline(cv, np.clip(spikes + ball, 0, 1), 1.0)
-    body(cv, spikes, PAL["steel_lt"] * 0.9, 0.8, spec=0.9)
+    body(cv, spikes, PAL["steel_lt"] * 0.9, 0.8, gloss=0.9)
     n = dome_normals(cv, c, c, 15.5, 15.5)
     cv.paint(ball, shade(n, PAL["steel_dk"] * 1.6, 0.3, 0.9, 0.8, 28))
     # lights between the spikes blink in turn
@@ -475,7 +475,7 @@ def wall_block():
     m = rect(cv, 0, 0, 12, 12)
     cv.paint(m, PAL["void"])
     inner = rect(cv, 0.5, 0.5, 11.5, 11.5, 1.2)
-    body(cv, inner, hexc("#6a4f7a"), 1.3, spec=0.5)
+    body(cv, inner, hexc("#6a4f7a"), 1.3, gloss=0.5)
     cv.paint(rect(cv, 3.2, 3.2, 8.8, 8.8, 0.8), hexc("#2a1f36"), 0.9)
     cv.glow(circle(cv, 6, 6, 1.6), PAL["enemy"], 1.2)
     cv.glow(circle(cv, 5.6, 5.6, 0.6), PAL["hot"], 0.8)
@@ -490,8 +490,8 @@ def powerup():
     outline(cv, cap, 0.8)
     left = cap * (cv.x < 15)
     right = cap * (cv.x >= 15)
-    body(cv, left, hexc("#e9f3ff"), 2.0, spec=0.8)
-    body(cv, right, PAL["toxic"] * 0.9, 2.0, spec=0.8)
+    body(cv, left, hexc("#e9f3ff"), 2.0, gloss=0.8)
+    body(cv, right, PAL["toxic"] * 0.9, 2.0, gloss=0.8)
     cv.paint(np.clip(1 - np.abs(cv.x - 15) / 0.5, 0, 1) * cap, PAL["steel_dk"], 0.8)
     t = text_mask(cv, "P", FONT_UI, 8.5, 8.6, 7.6, anchor="mm")
     cv.paint(t, PAL["toxic_dk"])

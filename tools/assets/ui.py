@@ -21,14 +21,14 @@ def panel(cv, x0, y0, x1, y1, r=3.0, base=None, inset=False, rim_col=None):
     m = rect(cv, x0, y0, x1, y1, r)
     if inset:
         lip = rect(cv, x0 - 1, y0 - 1, x1 + 1, y1 + 1, r + 1)
-        body(cv, lip, PAL["steel"] * 0.8, 0.8, spec=0.4)
+        body(cv, lip, PAL["steel"] * 0.8, 0.8, gloss=0.4)
         well = m
         cv.paint(well, PAL["panel"])
         # shadow under the top-left edge of the well
         sh = np.clip(m - np.roll(np.roll(m, 2 * cv.ss, 0), 2 * cv.ss, 1), 0, 1)
         cv.paint(blur(sh, 3), PAL["void"], 0.8)
     else:
-        body(cv, m, PAL["steel_dk"] * 1.5 if base is None else base, 1.5, amb=0.45, spec=0.35)
+        body(cv, m, PAL["steel_dk"] * 1.5 if base is None else base, 1.5, amb=0.45, gloss=0.35)
     if rim_col is not None:
         edge = np.clip(m - rect(cv, x0 + 0.8, y0 + 0.8, x1 - 0.8, y1 - 0.8, max(0.0, r - 0.8)), 0, 1)
         cv.glow(edge, rim_col, 0.6)
@@ -54,7 +54,7 @@ def hud_frame():
     plate = rect(cv, 0, 0, 320, 38)
     nz = fbm(cv.W, cv.H, 80, np.random.default_rng(900), 3)
     base = PAL["steel_dk"] * (1.15 + 0.25 * nz[..., None])
-    body(cv, plate, base, 2.0, amb=0.5, spec=0.3)
+    body(cv, plate, base, 2.0, amb=0.5, gloss=0.3)
     # lower lip with a cyan rim light and a soft shadow onto the playfield
     cv.paint(rect(cv, 0, 38, 320, 40), PAL["void"], 0.8)
     cv.glow(rect(cv, 0, 37, 320, 38), CYAN, 0.55)
@@ -84,7 +84,7 @@ def hud_frame():
 def shield_segment():
     cv = Canvas(8, 10)
     m = rect(cv, 0.5, 0.5, 7.5, 9.5, 1.5)
-    body(cv, m, hexc("#38e0b0"), 1.0, amb=0.55, spec=0.9)
+    body(cv, m, hexc("#38e0b0"), 1.0, amb=0.55, gloss=0.9)
     cv.glow(rect(cv, 1.5, 1.5, 6.5, 3.0, 0.6), np.array([0.8, 1.0, 0.9]), 0.5)
     return cv.image()
 
@@ -93,7 +93,7 @@ def energy_segment():
     cv = Canvas(3, 14)
     m = rect(cv, 0, 0.5, 3, 13.5, 0.8)
     col = mix(PAL["gold"], PAL["engine"], np.clip(cv.y / 14, 0, 1))
-    body(cv, m, col, 0.6, amb=0.6, spec=0.8)
+    body(cv, m, col, 0.6, amb=0.6, gloss=0.8)
     return cv.image()
 
 
@@ -107,7 +107,7 @@ def button(w, h, label, size, accent=None):
     cv.paint(outer, PAL["void"], 0.9)
     face = rect(cv, 1.5, 1.5, w - 1.5, h - 1.5, r - 1)
     grad = mix(PAL["steel"] * 0.9, PAL["steel_dk"], np.clip(cv.y / h, 0, 1))
-    body(cv, face, grad, 1.6, amb=0.55, spec=0.45)
+    body(cv, face, grad, 1.6, amb=0.55, gloss=0.45)
     inner = rect(cv, 3.5, 3.5, w - 3.5, h - 3.5, max(1.0, r - 3))
     cv.paint(inner, PAL["panel"], 0.85)
     edge = np.clip(inner - rect(cv, 4.3, 4.3, w - 4.3, h - 4.3, max(1.0, r - 3.8)), 0, 1)
@@ -122,7 +122,7 @@ def pointer():
     pts = [(0.3, 0.3), (0.3, 14.5), (4.0, 11.2), (7.0, 17.4), (9.4, 16.3), (6.6, 10.4), (11.6, 10.4)]
     m = poly(cv, pts)
     outline(cv, m, 0.9)
-    body(cv, m, np.array([0.92, 0.96, 1.0]), 1.0, amb=0.55, spec=0.6)
+    body(cv, m, np.array([0.92, 0.96, 1.0]), 1.0, amb=0.55, gloss=0.6)
     cv.glow(lines(cv, [(1.0, 1.4), (1.0, 11.5)], 0.6), CYAN, 0.6)
     return cv.image()
 
@@ -135,7 +135,7 @@ def arrow(up):
     tri = [(12.5, 5.5), (20, 16), (5, 16)] if up else [(12.5, 19.5), (20, 9), (5, 9)]
     m = poly(cv, tri)
     cv.glow(blur(m, 4), CYAN, 0.5)
-    body(cv, m, CYAN, 0.8, amb=0.6, spec=0.8)
+    body(cv, m, CYAN, 0.8, amb=0.6, gloss=0.8)
     return cv.image()
 
 
@@ -186,7 +186,7 @@ def skull_banner(i):
     outline(cv, m, 1.0)
     n = dome_normals(cv, 50, 42, 34, 31)
     cv.paint(cran, shade(n, hexc("#5a4c60"), 0.35, 0.6, 0.15, 10))
-    body(cv, jaw, hexc("#4a3e50"), 2.0, amb=0.4, diff=0.55, spec=0.1)
+    body(cv, jaw, hexc("#4a3e50"), 2.0, amb=0.4, diff=0.55, gloss=0.1)
     for ex in (36, 64):
         cv.paint(ellipse(cv, ex, 46, 9.5, 9.0), hexc("#10040a"))
         cv.glow(radial(cv, ex, 47, 7.5) ** 1.4, PAL["enemy"], 0.3 + 0.6 * p)
@@ -238,7 +238,7 @@ def icon_shot(i):
         cv.glow(bolt * rect(cv, 4, 4, 36, 36), hexc(sprites.SHOT_COLOURS[3 + k * 2]), 1.4)
     up = [(30, 7), (35, 14), (32, 14), (32, 20), (28, 20), (28, 14), (25, 14)]
     m = poly(cv, up)
-    body(cv, m, PAL["toxic"], 0.6, amb=0.7, spec=0.6)
+    body(cv, m, PAL["toxic"], 0.6, amb=0.7, gloss=0.6)
     return cv.image()
 
 
@@ -267,7 +267,7 @@ def icon_shield(i):
     crest = [(20, 6.5), (32, 11), (31, 22), (20, 33.5), (9, 22), (8, 11)]
     m = poly(cv, crest)
     outline(cv, m, 0.8)
-    body(cv, m, hexc("#2a9d88"), 1.6, amb=0.4, spec=0.9)
+    body(cv, m, hexc("#2a9d88"), 1.6, amb=0.4, gloss=0.9)
     inner = poly(cv, [(20, 10), (28.5, 13.2), (27.8, 21.4), (20, 29.5), (12.2, 21.4), (11.5, 13.2)])
     cv.paint(inner, hexc("#0e3a38"), 0.8)
     # shimmer sweeping down the crest
@@ -283,8 +283,8 @@ def icon_energy(i):
     cell = rect(cv, 12, 9, 28, 34, 2.5)
     cap = rect(cv, 16.5, 6, 23.5, 9.5, 1)
     outline(cv, np.clip(cell + cap, 0, 1), 0.8)
-    body(cv, cap, PAL["steel_lt"], 0.8, spec=0.9)
-    body(cv, cell, PAL["steel"] * 0.9, 1.5, spec=0.6)
+    body(cv, cap, PAL["steel_lt"], 0.8, gloss=0.9)
+    body(cv, cell, PAL["steel"] * 0.9, 1.5, gloss=0.6)
     well = rect(cv, 14, 11, 26, 32, 1.5)
     cv.paint(well, PAL["panel"])
     # charge rises segment by segment over the 10 frames
