@@ -1,0 +1,3 @@
+#include "game/reset.h"
+
+void allesneu() {}
