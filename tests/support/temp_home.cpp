@@ -1,0 +1,34 @@
+#include "support/temp_home.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <vector>
+
+std::string fresh_home() {
+    std::string pattern = testing::TempDir() + "orbalune_home_XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (mkdtemp(buf.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+    const std::string home(buf.data());
+    setenv("HOME", home.c_str(), 1);
+    return home;
+}
+
+std::string highscore_file() { return std::string(std::getenv("HOME")) + "/.orbalune/highscore.dat"; }
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_file(const std::string& path, const std::string& text) {
+    const std::string folder = path.substr(0, path.rfind('/'));
+    mkdir(folder.c_str(), 0777);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}

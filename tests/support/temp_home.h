@@ -1,0 +1,16 @@
+// A fresh, empty home folder per test, so tests that save the highscore table never
+// touch the real one, plus small whole-file helpers.
+#pragma once
+
+#include <string>
+
+// Makes a new empty folder under the test temp dir and points HOME at it.
+std::string fresh_home();
+
+// The highscore file under the current HOME.
+std::string highscore_file();
+
+// Whole file as text; empty when it cannot be read.
+std::string read_file(const std::string& path);
+// Writes the text as the whole file, making the folder .orbalune when the path is in it.
+void write_file(const std::string& path, const std::string& text);
