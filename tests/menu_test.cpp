@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/assets.h"
@@ -11,40 +12,7 @@
 #include "support/sdl_fixture.h"
 #include "support/temp_home.h"
 
-namespace {
-
-bool any_screen() {
-    return menueaktiv || infoaktiv || highscoreaktiv || eingabeaktiv || gameoveraktiv ||
-           shopaktiv || gewonnen;
-}
-
-// The program as start-up leaves it: media loaded, table read, menu up.
-class MenuScreens : public SdlTest {
-protected:
-    void SetUp() override {
-        SdlTest::SetUp();
-        load_media();
-        fresh_home();
-        dateioeffnen();
-        leben = 5;
-        level = 1;
-        geldbeutel = 500;
-        menueinit();
-        menueaktiv = true;
-    }
-    void back_to_menu() {
-        menueaktiv = true;
-        infoaktiv = highscoreaktiv = eingabeaktiv = gameoveraktiv = shopaktiv = gewonnen = false;
-    }
-};
-
-SDL_Surface* solid(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
-    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0, 0, 0, 0);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
-    return s;
-}
-
-}  // namespace
+class MenuScreens : public ScreenTest {};
 
 TEST(MenuAnimation, TitleBouncesWithAPeriodOf175AndTheTextsWrapAfter1499Frames) {
     // First frames: y -2, 0, 2, 4 ...

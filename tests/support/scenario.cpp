@@ -1,6 +1,9 @@
 #include "support/scenario.h"
 
+#include "game/highscore.h"
+#include "game/menu.h"
 #include "game/state.h"
+#include "support/temp_home.h"
 #include "support/sdl_fixture.h"
 
 void drain_events() {
@@ -31,4 +34,32 @@ FrameOutcome run_frames(int n) {
         if (outcome != FRAME_NEXT) return outcome;
     }
     return FRAME_NEXT;
+}
+
+bool any_screen() {
+    return menueaktiv || infoaktiv || highscoreaktiv || eingabeaktiv || gameoveraktiv ||
+           shopaktiv || gewonnen;
+}
+
+SDL_Surface* solid(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0, 0, 0, 0);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
+    return s;
+}
+
+void ScreenTest::SetUp() {
+    SdlTest::SetUp();
+    load_media();
+    fresh_home();
+    dateioeffnen();
+    leben = 5;
+    level = 1;
+    geldbeutel = 500;
+    menueinit();
+    menueaktiv = true;
+}
+
+void ScreenTest::back_to_menu() {
+    menueaktiv = true;
+    infoaktiv = highscoreaktiv = eingabeaktiv = gameoveraktiv = shopaktiv = gewonnen = false;
 }
