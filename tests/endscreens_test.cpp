@@ -77,8 +77,8 @@ TEST_F(EndScreens, GameOverShows249FramesThenTheMenuOrTheNameEntry) {
 TEST_F(EndScreens, EscapeOnGameOverKeepsItsCount) {
     lose_with(50);
     run_frames(100);
-    push_key(SDLK_ESCAPE, true);
-    push_key(SDLK_ESCAPE, false);
+    push_input(SDLK_ESCAPE, true);
+    push_input(SDLK_ESCAPE, false);
     frame();
     EXPECT_TRUE(menueaktiv);
     EXPECT_FALSE(gameoveraktiv);
@@ -172,8 +172,8 @@ TEST_F(EndScreens, EscapeLeavesTheNameEntryInFrontUntilItsOk) {
     lose_with(5000);
     run_frames(GAMEOVER_FRAMES);
     ASSERT_TRUE(eingabeaktiv);
-    push_key(SDLK_ESCAPE, true);
-    push_key(SDLK_ESCAPE, false);
+    push_input(SDLK_ESCAPE, true);
+    push_input(SDLK_ESCAPE, false);
     frame();
     EXPECT_TRUE(eingabeaktiv);
     EXPECT_FALSE(menueaktiv);

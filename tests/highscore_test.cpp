@@ -175,6 +175,8 @@ TEST(HighscoreFile, AFailedSaveLeavesThePreviousFileWhole) {
     EXPECT_EQ(read_file(highscore_file()), BUILT_IN_FILE);
 }
 
+#ifndef ORBALUNE_GP2X
+// HOME means nothing to the handheld build.
 TEST(HighscoreFile, HomeOnAFileReadsTheBuiltInTableAndSavesNothing) {
     const std::string home = fresh_home() + "/plainfile";
     write_file(home, "not a folder");
@@ -203,6 +205,7 @@ TEST(HighscoreFile, WithoutHomeTheBuiltInTableIsUsedAndNothingIsWritten) {
         EXPECT_NE(stat("/.orbalune/highscore.dat", &st), 0);
     }
 }
+#endif
 
 TEST(Insertion, KeepsTheTableInOrderTiesBelow) {
     struct Case {

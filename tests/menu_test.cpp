@@ -127,8 +127,8 @@ TEST_F(MenuScreens, InfoLeftWithEscapeStartsAgainOnTheNextVisit) {
     click_frame(160, 150);
     run_frames(3);
     EXPECT_EQ(infoindex, 4);
-    push_key(SDLK_ESCAPE, true);
-    push_key(SDLK_ESCAPE, false);
+    push_input(SDLK_ESCAPE, true);
+    push_input(SDLK_ESCAPE, false);
     frame();
     EXPECT_TRUE(menueaktiv);
     EXPECT_FALSE(infoaktiv);
@@ -158,15 +158,15 @@ TEST_F(MenuScreens, QuitSavesTheTableAndEndsTheProgram) {
 
 TEST_F(MenuScreens, PointerWalksOntoStartsEdgeInStepsOfFiveAndActsOneStepInside) {
     // From (160, 120) up without fire: fourteen frames to y = 50, Start's lower edge.
-    push_key(SDLK_UP, true);
+    push_input(SDLK_UP, true);
     run_frames(14);
     EXPECT_EQ(ypos, 50);
     EXPECT_TRUE(menueaktiv);
-    push_key(SDLK_UP, false);
-    push_key(SDLK_SPACE, true);
+    push_input(SDLK_UP, false);
+    push_input(SDLK_SPACE, true);
     frame();
     EXPECT_TRUE(menueaktiv) << "fire on the edge does nothing";
-    push_key(SDLK_UP, true);
+    push_input(SDLK_UP, true);
     frame();
     EXPECT_EQ(ypos, 45);
     EXPECT_FALSE(any_screen()) << "one step inside, Start acts in the same frame";

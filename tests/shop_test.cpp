@@ -156,8 +156,8 @@ TEST_F(Shop, EscapeLeavesTheShopRunningUnderAMenuWhoseButtonsWaitForExit) {
     // First stop of the run: the empty message line draws nothing.
     frame();
     EXPECT_EQ(shoptext.str(), "");
-    push_key(SDLK_ESCAPE, true);
-    push_key(SDLK_ESCAPE, false);
+    push_input(SDLK_ESCAPE, true);
+    push_input(SDLK_ESCAPE, false);
     frame();
     EXPECT_TRUE(menueaktiv);
     EXPECT_TRUE(shopaktiv);
@@ -165,11 +165,11 @@ TEST_F(Shop, EscapeLeavesTheShopRunningUnderAMenuWhoseButtonsWaitForExit) {
     click_frame(160, 40);
     EXPECT_TRUE(menueaktiv);
     // The pointer moves twice a frame: once in the menu, once in the shop.
-    push_key(SDLK_LEFT, true);
+    push_input(SDLK_LEFT, true);
     xpos = 200;
     ypos = 200;
     frame();
-    push_key(SDLK_LEFT, false);
+    push_input(SDLK_LEFT, false);
     drain_events();
     EXPECT_EQ(xpos, 190);
     // Exit works unseen and frees the menu.

@@ -113,8 +113,8 @@ protected:
 
 TEST_F(Victory, RunsExactly1000FramesWithRisingAndSinkingCaptionsThenGameOver) {
     // Keys mean nothing to the victory screen; Escape does not stop it.
-    push_key(SDLK_SPACE, true);
-    push_key(SDLK_LEFT, true);
+    push_input(SDLK_SPACE, true);
+    push_input(SDLK_LEFT, true);
     const double x0 = xpos, y0 = ypos;
     struct Mark { int frames, caption; } marks[] = {
         {1, 2}, {100, 200}, {101, 198}, {200, 0}, {201, 2}, {300, 200}, {1000, 0},
@@ -124,8 +124,8 @@ TEST_F(Victory, RunsExactly1000FramesWithRisingAndSinkingCaptionsThenGameOver) {
         for (; done < m.frames; ++done) {
             ASSERT_TRUE(gewonnen) << "frame " << done;
             if (done == 500) {
-                push_key(SDLK_ESCAPE, true);
-                push_key(SDLK_ESCAPE, false);
+                push_input(SDLK_ESCAPE, true);
+                push_input(SDLK_ESCAPE, false);
             }
             frame();
         }
@@ -142,8 +142,8 @@ TEST_F(Victory, RunsExactly1000FramesWithRisingAndSinkingCaptionsThenGameOver) {
     EXPECT_EQ(gameoverindex, 0) << "game over starts on the next frame";
     EXPECT_EQ(xpos, x0);
     EXPECT_EQ(ypos, y0);
-    push_key(SDLK_SPACE, false);
-    push_key(SDLK_LEFT, false);
+    push_input(SDLK_SPACE, false);
+    push_input(SDLK_LEFT, false);
     frame();
     EXPECT_EQ(gameoverindex, 1);
 }

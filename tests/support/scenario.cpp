@@ -1,5 +1,7 @@
 #include "support/scenario.h"
 
+#include "SDL_mixer.h"
+
 #include "game/highscore.h"
 #include "game/menu.h"
 #include "game/state.h"
@@ -10,20 +12,30 @@ void drain_events() {
     while (SDL_PollEvent(&event)) handle_event(event);
 }
 
+void push_input(SDLKey key, bool down) {
+#ifdef ORBALUNE_GP2X
+    int button = -1;
+    switch (key) {
+        case SDLK_UP: button = 0; break;
+        case SDLK_DOWN: button = 4; break;
+        case SDLK_RIGHT: button = 6; break;
+        case SDLK_LEFT: button = 2; break;
+        case SDLK_ESCAPE:
+        case SDLK_RETURN: button = 8; break;
+        default: button = 12; break;  // fire
+    }
+    push_button(button, down);
+#else
+    push_key(key, down);
+#endif
+}
+
 FrameOutcome click_frame(double x, double y) {
     xpos = x;
     ypos = y;
-#ifdef ORBALUNE_GP2X
-    push_button(12, true);
-#else
-    push_key(SDLK_SPACE, true);
-#endif
+    push_input(SDLK_SPACE, true);
     const FrameOutcome outcome = frame();
-#ifdef ORBALUNE_GP2X
-    push_button(12, false);
-#else
-    push_key(SDLK_SPACE, false);
-#endif
+    push_input(SDLK_SPACE, false);
     drain_events();
     return outcome;
 }
@@ -57,6 +69,11 @@ void ScreenTest::SetUp() {
     geldbeutel = 500;
     menueinit();
     menueaktiv = true;
+}
+
+void ScreenTest::TearDown() {
+    Mix_CloseAudio();
+    SdlTest::TearDown();
 }
 
 void ScreenTest::back_to_menu() {

@@ -9,6 +9,10 @@
 // (the release is taken from the queue at once, so no second frame runs).
 FrameOutcome click_frame(double x, double y);
 
+// Pushes a key press or release; the handheld build gets the button that does the same
+// (arrows, fire, Escape as button 8).
+void push_input(SDLKey key, bool down);
+
 // Takes every pending event into the input flags without running a frame.
 void drain_events();
 
@@ -27,6 +31,9 @@ SDL_Surface* solid(int w, int h, Uint8 r, Uint8 g, Uint8 b);
 class ScreenTest : public SdlTest {
 protected:
     void SetUp() override;
+    // Closes the audio device: left open, SDL's audio thread can call into the mixer
+    // while the process tears it down at exit.
+    void TearDown() override;
     // Only the menu up, every other screen flag clear.
     void back_to_menu();
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 std::string fresh_home() {
@@ -14,10 +15,19 @@ std::string fresh_home() {
     if (mkdtemp(buf.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
     const std::string home(buf.data());
     setenv("HOME", home.c_str(), 1);
+#ifdef ORBALUNE_GP2X
+    if (chdir(home.c_str()) != 0) ADD_FAILURE() << "chdir failed";
+#endif
     return home;
 }
 
-std::string highscore_file() { return std::string(std::getenv("HOME")) + "/.orbalune/highscore.dat"; }
+std::string highscore_file() {
+#ifdef ORBALUNE_GP2X
+    return "highscore.dat";
+#else
+    return std::string(std::getenv("HOME")) + "/.orbalune/highscore.dat";
+#endif
+}
 
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -27,8 +37,8 @@ std::string read_file(const std::string& path) {
 }
 
 void write_file(const std::string& path, const std::string& text) {
-    const std::string folder = path.substr(0, path.rfind('/'));
-    mkdir(folder.c_str(), 0777);
+    const size_t slash = path.rfind('/');
+    if (slash != std::string::npos) mkdir(path.substr(0, slash).c_str(), 0777);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
 }

@@ -4,10 +4,13 @@
 
 #include <string>
 
-// Makes a new empty folder under the test temp dir and points HOME at it.
+// Makes a new empty folder under the test temp dir and points HOME at it. The handheld
+// build keeps its table in the working directory, so there it also moves into the folder
+// (load the media first: they are found from the repo root).
 std::string fresh_home();
 
-// The highscore file under the current HOME.
+// Where the game keeps its table now: under HOME, or in the working directory on the
+// handheld.
 std::string highscore_file();
 
 // Whole file as text; empty when it cannot be read.
