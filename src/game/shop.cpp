@@ -31,43 +31,39 @@ void meldung(const char* text) {
     shoptext << text;
 }
 
+// Pays a fixed price if the cash covers it.
+bool bezahlen(int preis) {
+    if (geldbeutel < preis) return false;
+    geldbeutel -= preis;
+    return true;
+}
+
+// The upgrades cost a float product: compared as float, paid truncated to whole cash.
+bool upgradebezahlen(float preis) {
+    if (static_cast<float>(geldbeutel) < preis) return false;
+    geldbeutel -= static_cast<int>(preis);
+    return true;
+}
+
 void kaufen() {
     switch (itemnr) {
         case 1:
-            if (static_cast<float>(geldbeutel) >= schusslevel * 250) {
-                geldbeutel -= static_cast<int>(schusslevel * 250);
-                schusslevel += 1.0f;
-            }
+            if (upgradebezahlen(schusslevel * 250)) schusslevel += 1.0f;
             break;
         case 2:
-            if (geldbeutel >= 5000) {
-                leben += 1;
-                geldbeutel -= 5000;
-            }
+            if (bezahlen(5000)) leben += 1;
             break;
         case 3:
-            if (static_cast<float>(geldbeutel) >= schildlevel * 250) {
-                geldbeutel -= static_cast<int>(schildlevel * 250);
-                schildlevel += 1.0f;
-            }
+            if (upgradebezahlen(schildlevel * 250)) schildlevel += 1.0f;
             break;
         case 4:
-            if (geldbeutel >= 1000) {
-                schussenergie += 2000.0f;
-                geldbeutel -= 1000;
-            }
+            if (bezahlen(1000)) schussenergie += 2000.0f;
             break;
         case 5:
-            if (geldbeutel >= 2000) {
-                schussenergie += 5000.0f;
-                geldbeutel -= 2000;
-            }
+            if (bezahlen(2000)) schussenergie += 5000.0f;
             break;
         case 6:
-            if (geldbeutel >= 3500) {
-                schussenergie += 10000.0f;
-                geldbeutel -= 3500;
-            }
+            if (bezahlen(3500)) schussenergie += 10000.0f;
             break;
         default: break;
     }
