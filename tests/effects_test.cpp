@@ -6,7 +6,6 @@
 #include "actors/rules.h"
 #include "game/assets.h"
 #include "game/state.h"
-#include "support/sdl_fixture.h"
 #include "support/sound_probe.h"
 
 namespace {
@@ -249,10 +248,9 @@ TEST(KillEffects, TwoExplosionsDebrisFromTheCentreAndTheScore) {
     EXPECT_EQ(punkte, 190);
 }
 
-class EffectSound : public SdlTest {};
+class EffectSound : public SoundTest {};
 
 TEST_F(EffectSound, TheKillBlastsAndACollectedPickupRings) {
-    use_silent_effects();
     abschusseffekte(100, 100, 20, 20, 150);
     EXPECT_EQ(playing(blast), 1);
     xpos = 100;

@@ -7,7 +7,6 @@
 #include "actors/playershots.h"
 #include "game/assets.h"
 #include "game/state.h"
-#include "support/sdl_fixture.h"
 #include "support/sound_probe.h"
 
 namespace {
@@ -231,10 +230,9 @@ TEST(MeteorCash, EveryTenthKillDropsFiveAtItsCornerAcrossShieldAndShotKills) {
     EXPECT_EQ(cashwert[0], 5);
 }
 
-class MeteorSound : public SdlTest {};
+class MeteorSound : public SoundTest {};
 
 TEST_F(MeteorSound, ImageZeroBreaksSilentlyOnTheShieldButNotUnderFire) {
-    use_silent_effects();
     ship_away();
     shield_at(100, 100);
     meteor_at(90, 95, 1, 0);

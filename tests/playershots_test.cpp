@@ -3,7 +3,6 @@
 #include "actors/playershots.h"
 #include "game/assets.h"
 #include "game/state.h"
-#include "support/sdl_fixture.h"
 #include "support/sound_probe.h"
 
 namespace {
@@ -165,10 +164,9 @@ TEST(FrontShield, DownAtZeroEnergyKeepingFrameAndPlace) {
     EXPECT_EQ(schildx, 132);
 }
 
-class SpreadSound : public SdlTest {};
+class SpreadSound : public SoundTest {};
 
 TEST_F(SpreadSound, TheLaserSoundsEvenWhenThePoolIsFull) {
-    use_silent_effects();
     fill_pool_except({});
     schussinit();
     EXPECT_EQ(playing(laser), 1);

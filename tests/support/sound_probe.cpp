@@ -25,6 +25,16 @@ void use_silent_effects() {
     cashsound = silent_chunk();
 }
 
+void SoundTest::SetUp() {
+    SdlTest::SetUp();
+    use_silent_effects();
+}
+
+void SoundTest::TearDown() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+}
+
 int playing(Mix_Chunk* chunk) {
     int n = 0;
     const int channels = Mix_AllocateChannels(-1);

@@ -3,6 +3,15 @@
 #pragma once
 
 #include "SDL_mixer.h"
+#include "support/sdl_fixture.h"
+
+// The real start-up with the effects made silent, and the audio device closed at the end:
+// left open, the mixing thread can still run while the process unloads its libraries.
+class SoundTest : public SdlTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
 
 // A fresh two-second silent chunk; lives until the test process ends.
 Mix_Chunk* silent_chunk();
