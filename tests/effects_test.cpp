@@ -6,16 +6,10 @@
 #include "actors/rules.h"
 #include "game/assets.h"
 #include "game/state.h"
+#include "support/actor_scene.h"
 #include "support/sound_probe.h"
 
 namespace {
-
-template <int N>
-int count(const bool (&aktiv)[N]) {
-    int n = 0;
-    for (bool a : aktiv) n += a;
-    return n;
-}
 
 // The velocity a particle's draw gives: -3 to 2, with 0 turned into 1.
 float velocity_of(int draw) {
@@ -42,15 +36,13 @@ TEST(Explosion, ShowsFourFramesThenFrees) {
 TEST(Explosion, TheSixtyFirstIsNotMade) {
     for (int i = 0; i < EXPLOSION_SLOTS; ++i) initexplosion(float(i), 50);
     initexplosion(999, 999);
-    EXPECT_EQ(count(explosionaktiv), EXPLOSION_SLOTS);
+    EXPECT_EQ(count_active(explosionaktiv), EXPLOSION_SLOTS);
     for (int i = 0; i < EXPLOSION_SLOTS; ++i) EXPECT_EQ(explosionx[i], float(i));
 }
 
 TEST(Debris, FourParticlesDrawImageThenXThenYVelocity) {
-    srand(1234);
     int draws[12];
-    for (int& d : draws) d = rand();
-    srand(1234);
+    rand_draws(1234, draws);
     partikelmeteorinit(100, 120);
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(partikelaktiv[i]);
@@ -85,7 +77,7 @@ TEST(Debris, TwoFreeSlotsMakeTwoParticles) {
     partikelaktiv[3] = partikelaktiv[17] = false;
     partikelx[0] = 7;
     partikelmeteorinit(100, 100);
-    EXPECT_EQ(count(partikelaktiv), PARTIKEL_SLOTS);
+    EXPECT_EQ(count_active(partikelaktiv), PARTIKEL_SLOTS);
     EXPECT_EQ(partikelx[3], 100);
     EXPECT_EQ(partikelx[17], 100);
     EXPECT_EQ(partikelx[0], 7);
@@ -241,8 +233,8 @@ TEST(KillEffects, TwoExplosionsDebrisFromTheCentreAndTheScore) {
     EXPECT_EQ(explosiony[0], 60);
     EXPECT_EQ(explosionx[1], 120.5f);
     EXPECT_EQ(explosiony[1], 80);
-    EXPECT_EQ(count(explosionaktiv), 2);
-    EXPECT_EQ(count(partikelaktiv), 4);
+    EXPECT_EQ(count_active(explosionaktiv), 2);
+    EXPECT_EQ(count_active(partikelaktiv), 4);
     EXPECT_EQ(partikelx[0], 114.5f);  // int halves: 14 and 13
     EXPECT_EQ(partikely[0], 73);
     EXPECT_EQ(punkte, 190);

@@ -5,15 +5,9 @@
 #include "actors/playershots.h"
 #include "actors/rules.h"
 #include "game/state.h"
+#include "support/actor_scene.h"
 
 namespace {
-
-template <int N>
-int count(const bool (&aktiv)[N]) {
-    int n = 0;
-    for (bool a : aktiv) n += a;
-    return n;
-}
 
 // The three pools seen through one set of handles, for the checks they share.
 struct Pool {
@@ -47,11 +41,6 @@ void place(const Pool& p, int i, float x, float y, float xv = 0, float yv = 0) {
     p.xv[i] = xv;
     p.yv[i] = yv;
     p.index[i] = 0;
-}
-
-void ship_away() {
-    xpos = 150;
-    ypos = 150;
 }
 
 }  // namespace
@@ -98,7 +87,7 @@ TEST(AimedShot, AnEleventhIsNotFired) {
     for (int i = 0; i < GEGNERSCHUSS_SLOTS; ++i) initgegnerschuss(float(10 * i), 50);
     initgegnerschuss(300, 60);
     initgegnerschuss3(300, 60);  // the other pool is not touched by the first being full
-    EXPECT_EQ(count(gegnerschussaktiv), GEGNERSCHUSS_SLOTS);
+    EXPECT_EQ(count_active(gegnerschussaktiv), GEGNERSCHUSS_SLOTS);
     for (int i = 0; i < GEGNERSCHUSS_SLOTS; ++i) EXPECT_EQ(gegnerschussx[i], float(10 * i));
     EXPECT_TRUE(gegnerschussaktiv3[0]);
 }
@@ -113,7 +102,7 @@ TEST(RingShot, AWholeRingFiresTheTwelveDirectionsClockwiseFromUp) {
         EXPECT_EQ(minenschussyv[i], yv[i]) << i;
         EXPECT_EQ(minenschussx[i], 100);
     }
-    EXPECT_EQ(count(minenschussaktiv), 12);
+    EXPECT_EQ(count_active(minenschussaktiv), 12);
     EXPECT_EQ(minenschusscounter, 0);
 }
 
@@ -131,7 +120,7 @@ TEST(RingShot, ARingCutShortIsFinishedByTheNextCall) {
     // With the pool empty again the next ring fires only 5 to 11.
     for (bool& a : minenschussaktiv) a = false;
     initminenschuss(50, 50);
-    EXPECT_EQ(count(minenschussaktiv), 7);
+    EXPECT_EQ(count_active(minenschussaktiv), 7);
     EXPECT_EQ(minenschussxv[0], 0.75f);  // direction 5
     EXPECT_EQ(minenschussyv[0], 1.5f);
     EXPECT_EQ(minenschussxv[6], -0.75f);  // direction 11
@@ -182,7 +171,7 @@ TEST(EnemyShots, TheShieldStopsAShotForFiveEnergyDividedByShotLevel) {
         p.update();
         EXPECT_FALSE(p.aktiv[0]) << p.name;
         EXPECT_FLOAT_EQ(schussenergie, 97.5f) << p.name;
-        EXPECT_EQ(count(explosionaktiv), 1) << p.name;
+        EXPECT_EQ(count_active(explosionaktiv), 1) << p.name;
         EXPECT_EQ(explosionx[0], 110) << p.name;
         EXPECT_EQ(schild, 100) << p.name;
     }
@@ -222,7 +211,7 @@ TEST(EnemyShots, AShotOnShieldAndShipPaysBothAndLeavesTwoExplosions) {
     EXPECT_FALSE(gegnerschussaktiv[0]);
     EXPECT_FLOAT_EQ(schussenergie, 995);
     EXPECT_FLOAT_EQ(schild, 85);
-    EXPECT_EQ(count(explosionaktiv), 2);
+    EXPECT_EQ(count_active(explosionaktiv), 2);
 }
 
 TEST(EnemyShots, AShotPastItsBoundStillHitsTheShipInThatFrame) {
@@ -232,5 +221,5 @@ TEST(EnemyShots, AShotPastItsBoundStillHitsTheShipInThatFrame) {
     minenschussberechnung();
     EXPECT_FALSE(minenschussaktiv[0]);
     EXPECT_FLOAT_EQ(schild, 95);
-    EXPECT_EQ(count(explosionaktiv), 1);
+    EXPECT_EQ(count_active(explosionaktiv), 1);
 }

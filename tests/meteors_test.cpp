@@ -7,16 +7,10 @@
 #include "actors/playershots.h"
 #include "game/assets.h"
 #include "game/state.h"
+#include "support/actor_scene.h"
 #include "support/sound_probe.h"
 
 namespace {
-
-template <int N>
-int count(const bool (&aktiv)[N]) {
-    int n = 0;
-    for (bool a : aktiv) n += a;
-    return n;
-}
 
 // One meteor in slot 0, placed so that after its first step it is at (x, y).
 void meteor_at(float x, float y, int velocity = 1, int image = 1) {
@@ -27,31 +21,11 @@ void meteor_at(float x, float y, int velocity = 1, int image = 1) {
     meteorindex[0] = image;
 }
 
-void shield_at(float x, float y) {
-    schildaktiv = true;
-    schildx = x;
-    schildy = y;
-}
-
-void shot_at(int slot, float x, float y) {
-    schussaktiv[slot] = true;
-    schussx[slot] = x;
-    schussy[slot] = y;
-}
-
-// The ship well away from everything.
-void ship_away() {
-    xpos = 0;
-    ypos = 220;
-}
-
 }  // namespace
 
 TEST(MeteorSpawn, UpToFourRightOfTheScreenDrawnImageSpeedXY) {
-    srand(77);
     int d[16];
-    for (int& v : d) v = rand();
-    srand(77);
+    rand_draws(77, d);
     meteoraktiv[1] = true;
     meteorinit();
     const int slots[] = {0, 2, 3, 4};
@@ -120,7 +94,7 @@ TEST(MeteorShield, DestroysItForTenPointsAndTwentyFiveEnergy) {
     EXPECT_EQ(explosiony[0], 95);
     EXPECT_EQ(explosionx[1], 110);
     EXPECT_EQ(explosiony[1], 115);
-    EXPECT_EQ(count(partikelaktiv), 4);
+    EXPECT_EQ(count_active(partikelaktiv), 4);
     EXPECT_EQ(partikelx[0], 100);
     EXPECT_EQ(partikely[0], 104);
 }
@@ -205,10 +179,10 @@ TEST(MeteorShots, TwoShotsInOneFrameKillItOnceAndTheSecondFliesOn) {
     EXPECT_FALSE(schussaktiv[3]);
     EXPECT_TRUE(schussaktiv[8]);
     EXPECT_EQ(punkte, 10);
-    EXPECT_EQ(count(explosionaktiv), 2);
+    EXPECT_EQ(count_active(explosionaktiv), 2);
     EXPECT_EQ(explosionx[1], 110);  // the shot kill's second explosion is 10, 10 off
     EXPECT_EQ(explosiony[1], 110);
-    EXPECT_EQ(count(partikelaktiv), 4);
+    EXPECT_EQ(count_active(partikelaktiv), 4);
 }
 
 TEST(MeteorCash, EveryTenthKillDropsFiveAtItsCornerAcrossShieldAndShotKills) {
@@ -218,7 +192,7 @@ TEST(MeteorCash, EveryTenthKillDropsFiveAtItsCornerAcrossShieldAndShotKills) {
     meteor_at(90, 95);
     meteorberechnung();  // ninth: by the shield
     EXPECT_EQ(meteorcashcounter, 9);
-    EXPECT_EQ(count(cashaktiv), 0);
+    EXPECT_EQ(count_active(cashaktiv), 0);
     schildaktiv = false;
     meteor_at(200, 150);
     shot_at(0, 210, 160);

@@ -3,15 +3,10 @@
 #include "actors/playershots.h"
 #include "game/assets.h"
 #include "game/state.h"
+#include "support/actor_scene.h"
 #include "support/sound_probe.h"
 
 namespace {
-
-int shots_active() {
-    int n = 0;
-    for (bool a : schussaktiv) n += a;
-    return n;
-}
 
 void fill_pool_except(std::initializer_list<int> free_slots) {
     for (bool& a : schussaktiv) a = true;
@@ -39,7 +34,7 @@ TEST(Spread, TakesTheLowestFreeSlotsAndPaysOnlyForShotsPlaced) {
     schussinit();
     EXPECT_EQ(schussindex[7], 1);
     EXPECT_EQ(schussindex[40], 2);
-    EXPECT_EQ(shots_active(), SCHUSS_SLOTS);
+    EXPECT_EQ(count_active(schussaktiv), SCHUSS_SLOTS);
     EXPECT_FLOAT_EQ(schussenergie, 998);
 }
 
@@ -60,7 +55,7 @@ TEST(Spread, ShotLevelDividesTheCost) {
 TEST(Spread, HalfAUnitOfEnergyStillPaysTheWholeSpreadThenOnlyFreeStraightShots) {
     schussenergie = 0.5f;
     schussinit();
-    EXPECT_EQ(shots_active(), 5);
+    EXPECT_EQ(count_active(schussaktiv), 5);
     EXPECT_FLOAT_EQ(schussenergie, -4.5f);
     schussberechnung();
     EXPECT_EQ(schussenergie, 0);
@@ -69,7 +64,7 @@ TEST(Spread, HalfAUnitOfEnergyStillPaysTheWholeSpreadThenOnlyFreeStraightShots) 
     for (int frame = 0; frame < 3; ++frame) {
         for (bool& a : schussaktiv) a = false;
         schussinit();
-        EXPECT_EQ(shots_active(), 1);
+        EXPECT_EQ(count_active(schussaktiv), 1);
         EXPECT_EQ(schussindex[0], 1);
         EXPECT_EQ(schussenergie, 0);
     }
@@ -80,14 +75,14 @@ TEST(Spread, AThousandUnitsPayForExactlyAThousandShots) {
     while (schussenergie != 0 && calls < 1000) {
         for (bool& a : schussaktiv) a = false;
         schussinit();
-        paid += shots_active();
+        paid += count_active(schussaktiv);
         ++calls;
     }
     EXPECT_EQ(paid, 1000);
     EXPECT_EQ(schussenergie, 0);
     for (bool& a : schussaktiv) a = false;
     schussinit();  // the next one is free and ends its spread
-    EXPECT_EQ(shots_active(), 1);
+    EXPECT_EQ(count_active(schussaktiv), 1);
     EXPECT_EQ(schussenergie, 0);
 }
 
@@ -98,7 +93,7 @@ TEST(Spread, HoldingFireFromTheLeftEdgeFillsThePoolInTwelveFrames) {
         schussberechnung();
         schussinit();
     }
-    EXPECT_EQ(shots_active(), SCHUSS_SLOTS);
+    EXPECT_EQ(count_active(schussaktiv), SCHUSS_SLOTS);
     // The oldest spread is still short of x 320.
     EXPECT_LT(schussx[0], 320);
 }

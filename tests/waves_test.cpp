@@ -7,15 +7,9 @@
 #include "actors/playershots.h"
 #include "actors/waves.h"
 #include "game/state.h"
+#include "support/actor_scene.h"
 
 namespace {
-
-template <int N>
-int count(const bool (&aktiv)[N]) {
-    int n = 0;
-    for (bool a : aktiv) n += a;
-    return n;
-}
 
 // A seed whose first rand() % 15 is (or is not) 10: the fire roll of the first enemy.
 unsigned seed_where_first_roll_fires(bool fires) {
@@ -35,28 +29,15 @@ void enemy_at(float x, float y, int hp = 30) {
     gegnerschild[0] = hp;
 }
 
-void shot_at(int slot, float x, float y) {
-    schussaktiv[slot] = true;
-    schussx[slot] = x;
-    schussy[slot] = y;
-}
-
-void ship_away() {
-    xpos = 0;
-    ypos = 220;
-}
-
 }  // namespace
 
 TEST(WaveSpawn, FillsEveryFreeSlotAtTheRightEdgeDrawingYSpeedPhase) {
-    srand(31);
     int d[6];
-    for (int& v : d) v = rand();
-    srand(31);
+    rand_draws(31, d);
     gegneraktiv[0] = gegneraktiv[2] = gegneraktiv[4] = true;
     gegnerx[0] = 17;
     initgegner();
-    EXPECT_EQ(count(gegneraktiv), 5);
+    EXPECT_EQ(count_active(gegneraktiv), 5);
     EXPECT_EQ(gegnerx[0], 17);
     const int filled[] = {1, 3};
     for (int n = 0; n < 2; ++n) {
@@ -174,13 +155,13 @@ TEST(WaveShots, TheLastHitPointGoesOnceAndTheOtherShotFliesOn) {
     EXPECT_FALSE(schussaktiv[2]);
     EXPECT_TRUE(schussaktiv[40]);
     EXPECT_EQ(punkte, 150);
-    EXPECT_EQ(count(explosionaktiv), 2);
+    EXPECT_EQ(count_active(explosionaktiv), 2);
     EXPECT_EQ(explosionx[1], 120);
     EXPECT_EQ(explosiony[1], 120);
-    EXPECT_EQ(count(partikelaktiv), 4);
+    EXPECT_EQ(count_active(partikelaktiv), 4);
     EXPECT_EQ(partikelx[0], 114);
     EXPECT_EQ(partikely[0], 113);
-    EXPECT_EQ(count(cashaktiv), 1);
+    EXPECT_EQ(count_active(cashaktiv), 1);
     EXPECT_EQ(cashx[0], 100);
     EXPECT_EQ(cashy[0], 100);
     EXPECT_EQ(cashwert[0], 10);
@@ -215,7 +196,7 @@ TEST(WaveShield, TheCentreAloneIsEnoughAndTheKillPaysNoCash) {
         EXPECT_EQ(punkte, 150);
         EXPECT_FLOAT_EQ(schussenergie, c.energy_left);
         EXPECT_TRUE(schussaktiv[0]);
-        EXPECT_EQ(count(cashaktiv), 0);
+        EXPECT_EQ(count_active(cashaktiv), 0);
     }
 }
 
