@@ -28,3 +28,8 @@ void berechneexplosion();
 void partikelmeteorberechnung();
 void cashberechnung();
 void berechnepowerupinit();
+
+// The kill of an enemy whose box is (x, y, w, h): an explosion at its corner and one beside
+// it, a debris burst from its centre (int halves), the blast, and the score. Cash and the
+// shield cost differ per family and stay with the caller.
+void abschusseffekte(float x, float y, int w, int h, int wert);

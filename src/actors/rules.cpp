@@ -28,24 +28,24 @@ int freierslot(const bool* aktiv, int slots) {
 }
 
 bool schiffinbox(float left, float top, int w, int h) {
-    return eckentest<double>(xpos, ypos, schiffw, schiffh, left, top, w, h);
+    return eckentest(xpos, ypos, schiffw, schiffh, left, top, w, h);
 }
 
 bool boxinschiff(float left, float top, int w, int h) {
-    return eckentest<double>(left, top, w, h, xpos, ypos, schiffw, schiffh);
+    return eckentest(left, top, w, h, xpos, ypos, schiffw, schiffh);
 }
 
 bool boxmitteinschiff(float left, float top, int w, int h) {
-    return fuenfpunkttest<double>(left, top, w, h, xpos, ypos, schiffw, schiffh);
+    return fuenfpunkttest(left, top, w, h, xpos, ypos, schiffw, schiffh);
 }
 
 bool boxinschild(float left, float top, int w, int h) {
-    return schildaktiv && eckentest<float>(left, top, w, h, schildx, schildy, xschildw, xschildh);
+    return schildaktiv && eckentest(left, top, w, h, schildx, schildy, xschildw, xschildh);
 }
 
 bool boxmitteinschild(float left, float top, int w, int h) {
     return schildaktiv &&
-           fuenfpunkttest<float>(left, top, w, h, schildx, schildy, xschildw, xschildh);
+           fuenfpunkttest(left, top, w, h, schildx, schildy, xschildw, xschildh);
 }
 
 void schiffschaden(float d) { schild -= d / schildlevel; }
@@ -54,7 +54,7 @@ void schildkosten(float e) { schussenergie -= e / schusslevel; }
 
 bool schusstreffer(float left, float top, int w, int h, int& hitpoints) {
     for (int i = 0; i < SCHUSS_SLOTS; ++i) {
-        if (!schussaktiv[i] || !punkttest<float>(schussx[i], schussy[i], left, top, w, h))
+        if (!schussaktiv[i] || !punkttest(schussx[i], schussy[i], left, top, w, h))
             continue;
         schussaktiv[i] = false;
         hitpoints -= 1;

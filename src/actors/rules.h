@@ -29,27 +29,30 @@ extern int mauergegnerw, mauergegnerh;    // wall block 12 x 12
 int freierslot(const bool* aktiv, int slots);
 
 // The three collision tests; every comparison is strict, so a point on an edge is outside.
-// T is the precision of the comparison: float between actors, double wherever the ship's
-// position (double) takes part. Sizes are ints, widened to T like every int amount.
-template <typename T>
-inline bool punkttest(T px, T py, T left, T top, int w, int h) {
-    return left < px && px < left + T(w) && top < py && py < top + T(h);
+// Each box's edges are summed in its own type (left + w in float for an actor, in double for
+// the ship) and the comparison is made in the wider of the two types, so any test that
+// involves xpos or ypos compares in double. Let the arguments pick the types; naming a
+// template argument would widen a float box before its sum. Sizes are ints, widened to the
+// box's type like every int amount.
+template <typename P, typename B>
+inline bool punkttest(P px, P py, B left, B top, int w, int h) {
+    return left < px && px < left + B(w) && top < py && py < top + B(h);
 }
 
 // Any of box A's four corners inside box B. Not symmetric: B's corners are never tested.
-template <typename T>
-inline bool eckentest(T al, T at, int aw, int ah, T bl, T bt, int bw, int bh) {
-    const T ar = al + T(aw);
-    const T ab = at + T(ah);
+template <typename A, typename B>
+inline bool eckentest(A al, A at, int aw, int ah, B bl, B bt, int bw, int bh) {
+    const A ar = al + A(aw);
+    const A ab = at + A(ah);
     return punkttest(al, at, bl, bt, bw, bh) || punkttest(ar, at, bl, bt, bw, bh) ||
            punkttest(al, ab, bl, bt, bw, bh) || punkttest(ar, ab, bl, bt, bw, bh);
 }
 
 // The corner test, or A's centre (int halves of its size) inside B.
-template <typename T>
-inline bool fuenfpunkttest(T al, T at, int aw, int ah, T bl, T bt, int bw, int bh) {
+template <typename A, typename B>
+inline bool fuenfpunkttest(A al, A at, int aw, int ah, B bl, B bt, int bw, int bh) {
     return eckentest(al, at, aw, ah, bl, bt, bw, bh) ||
-           punkttest(al + T(aw / 2), at + T(ah / 2), bl, bt, bw, bh);
+           punkttest(al + A(aw / 2), at + A(ah / 2), bl, bt, bw, bh);
 }
 
 // Tests against the ship box (xpos, ypos, schiffw, schiffh), all in double precision.
