@@ -202,7 +202,7 @@ TEST(EggContact, ShipCornersInsideTheEggHurtEveryFrameAlsoWhileItEnters) {
 }
 
 // Needs the real aimed-shot spawn, which places each shot at the point it is given.
-TEST(EggFire, DISABLED_FiresEveryFifteenFramesFromItsLeftEdgeOnceArrived) {
+TEST(EggFire, FiresEveryFifteenFramesFromItsLeftEdgeOnceArrived) {
     xpos = -500;
     setze_ei(0, 100, 100, 10);
     killereiindex[0] = 1;  // 2 after this frame's step: fires from before the diamond move

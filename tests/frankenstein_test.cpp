@@ -159,7 +159,7 @@ TEST(Frankenstein, KillingHitOnTheTurningFrameStartsTheDeathRun) {
 }
 
 // Needs the real second aimed-shot spawn, which places each shot at the point it is given.
-TEST(Frankenstein, DISABLED_FiresFiveTimesOnTheFirstLegFromBeforeTheMove) {
+TEST(Frankenstein, FiresFiveTimesOnTheFirstLegFromBeforeTheMove) {
     initfranken();
     laufe(306);
     const float shots[][2] = {{190, 110}, {165, 115}, {140, 120}, {115, 125}, {90, 130}};

@@ -117,7 +117,11 @@ TEST_F(LevelScript, ALevelChangeTopsTheMeteorStreamUpTwice) {
         }
     };
     auto placed = [](auto place) {
-        for (int i = 0; i < METEOR_SLOTS; ++i) meteoraktiv[i] = false;
+        // Free slots keep their last position; clear it so only what is placed counts.
+        for (int i = 0; i < METEOR_SLOTS; ++i) {
+            meteoraktiv[i] = false;
+            meteorx[i] = meteory[i] = 0;
+        }
         srand(7);
         place();
         return Meteors{std::vector<bool>(meteoraktiv, meteoraktiv + METEOR_SLOTS),

@@ -168,7 +168,9 @@ TEST_F(MenuScreens, PointerWalksOntoStartsEdgeInStepsOfFiveAndActsOneStepInside)
     EXPECT_TRUE(menueaktiv) << "fire on the edge does nothing";
     push_input(SDLK_UP, true);
     frame();
-    EXPECT_EQ(ypos, 45);
+    // One step inside Start acts, and the game step of that same frame already flies the
+    // ship on up, to the top of the field.
+    EXPECT_EQ(ypos, 40);
     EXPECT_FALSE(any_screen()) << "one step inside, Start acts in the same frame";
 }
 

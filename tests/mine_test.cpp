@@ -171,7 +171,7 @@ TEST(MineUpdate, DoesNothingOutOfPlay) {
 }
 
 // Needs the real ring-shot spawn, which places each shot at the point it is given.
-TEST(MineScript, DISABLED_FiresFiveRingsPerScriptFromTheCentres) {
+TEST(MineScript, FiresFiveRingsPerScriptFromTheCentres) {
     xpos = -500;
     initmine();
     for (int f = 0; f < 294; ++f) berechnemine();

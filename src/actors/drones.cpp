@@ -14,19 +14,6 @@ int gegner2schild[GEGNER2_SLOTS];
 int gegner2richtung[GEGNER2_SLOTS];
 bool gegner2aktiv[GEGNER2_SLOTS];
 
-namespace {
-
-// What every destroyed drone leaves: two explosions, debris at its centre, the bang, 150 points.
-void gegner2tod(float dx, float dy) {
-    initexplosion(dx, dy);
-    initexplosion(dx + float(explosionw), dy + float(explosionh));
-    partikelmeteorinit(dx + float(gegner2w / 2), dy + float(gegner2h / 2));
-    effektsound(blast);
-    punkte += 150;
-}
-
-}  // namespace
-
 void initgegner2() {
     // Every free slot, not just the first; height drawn before speed.
     for (int i = 0; i < GEGNER2_SLOTS; ++i) {
@@ -91,7 +78,7 @@ void berechnegegner2() {
         // The front shield destroys a drone without cash.
         if (schildaktiv && boxmitteinschild(dx, dy, gegner2w, gegner2h)) {
             gegner2aktiv[i] = false;
-            gegner2tod(dx, dy);
+            abschusseffekte(dx, dy, gegner2w, gegner2h, 150);
             schildkosten(50);
         }
         // Contact hurts the ship every frame, even in the frame the shield took the drone.
@@ -101,7 +88,7 @@ void berechnegegner2() {
         }
         if (gegner2aktiv[i] && schusstreffer(dx, dy, gegner2w, gegner2h, gegner2schild[i])) {
             gegner2aktiv[i] = false;
-            gegner2tod(dx, dy);
+            abschusseffekte(dx, dy, gegner2w, gegner2h, 150);
             initcash(dx, dy, 10);
         }
     }

@@ -81,7 +81,7 @@ template <typename F>
 int alleschusstreffer(float left, float top, int w, int h, F treffer) {
     int anzahl = 0;
     for (int i = 0; i < SCHUSS_SLOTS; ++i) {
-        if (!schussaktiv[i] || !punkttest<float>(schussx[i], schussy[i], left, top, w, h))
+        if (!schussaktiv[i] || !punkttest(schussx[i], schussy[i], left, top, w, h))
             continue;
         schussaktiv[i] = false;
         treffer(schussx[i], schussy[i]);

@@ -95,7 +95,7 @@ void mauergegnerberechnung() {
             schiffschaden(5);
         for (int m = 0; m < METEOR_SLOTS; ++m) {
             if (!meteoraktiv[m]) continue;
-            if (!fuenfpunkttest<float>(meteorx[m], meteory[m], meteorw, meteorh, mauergegnerx[i],
+            if (!fuenfpunkttest(meteorx[m], meteory[m], meteorw, meteorh, mauergegnerx[i],
                                        mauergegnery[i], mauergegnerw, mauergegnerh))
                 continue;
             // Smashed without score, cash or a count toward the meteors' cash drop.
