@@ -185,7 +185,7 @@ TEST_F(EndScreens, EscapeLeavesTheNameEntryInFrontUntilItsOk) {
 TEST_F(EndScreens, NameEntryPointerImageSitsTenLeftAndSevenAbove) {
     menueaktiv = false;
     eingabeaktiv = true;
-    bmpmaus = solid(3, 3, 0, 255, 0);
+    stand_in(bmpmaus, 3, 3, 0, 255, 0);
     xpos = 80;
     ypos = 90;
     eingabezeichnen();

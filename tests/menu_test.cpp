@@ -175,8 +175,8 @@ TEST_F(MenuScreens, PointerWalksOntoStartsEdgeInStepsOfFiveAndActsOneStepInside)
 }
 
 TEST_F(MenuScreens, TheFirstMenuFrameDrawsTheTitleTwoPixelsUpAndThePointerOnTop) {
-    bmptitel[1] = solid(10, 10, 255, 0, 0);
-    bmpmaus = solid(4, 4, 0, 255, 0);
+    stand_in(bmptitel[1], 10, 10, 255, 0, 0);
+    stand_in(bmpmaus, 4, 4, 0, 255, 0);
     xpos = 300;
     ypos = 230;
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));

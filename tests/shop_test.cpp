@@ -187,8 +187,8 @@ TEST_F(Shop, ExitHandsOverToTheGameInTheSameFrame) {
 }
 
 TEST_F(Shop, DrawsTheCashIconAndThePointer) {
-    for (SDL_Surface*& frame_image : bmpcash) frame_image = solid(5, 5, 255, 0, 0);
-    bmpmaus = solid(3, 3, 0, 255, 0);
+    for (SDL_Surface*& frame_image : bmpcash) stand_in(frame_image, 5, 5, 255, 0, 0);
+    stand_in(bmpmaus, 3, 3, 0, 255, 0);
     xpos = 300;
     ypos = 230;
     shoptext << "Select Item!";

@@ -161,7 +161,7 @@ TEST_F(Victory, AGameLostInTheWinningStepShowsTheVictoryFirst) {
 }
 
 TEST_F(Victory, DrawsEachStarAtItsTruncatedPosition) {
-    bmpgegnerschuss[0] = solid(2, 2, 255, 255, 0);
+    stand_in(bmpgegnerschuss[0], 2, 2, 255, 255, 0);
     for (bool& a : sternenfeldaktiv) a = true;  // no new star this frame
     for (int i = 0; i < STERNE; ++i) {
         sternenfeldgewonnenx[i] = -100;  // all but one off screen

@@ -59,6 +59,11 @@ SDL_Surface* solid(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
     return s;
 }
 
+void stand_in(SDL_Surface*& handle, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_FreeSurface(handle);
+    handle = solid(w, h, r, g, b);
+}
+
 void ScreenTest::SetUp() {
     SdlTest::SetUp();
     load_media();

@@ -25,6 +25,8 @@ bool any_screen();
 
 // A plain surface of one colour, to stand in for an image the tests look for on screen.
 SDL_Surface* solid(int w, int h, Uint8 r, Uint8 g, Uint8 b);
+// Puts such a surface in place of a loaded image, freeing the image it replaces.
+void stand_in(SDL_Surface*& handle, int w, int h, Uint8 r, Uint8 g, Uint8 b);
 
 // The program as start-up leaves it: media loaded, the table read from a fresh HOME
 // (the built-in one), 5 lives, level 1, 500 cash, the menu laid out and up.
