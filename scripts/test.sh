@@ -2,7 +2,8 @@
 # Sets everything up, builds every variant and runs every test, headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+# The real-window test also needs an X server to run in, and tools to drive and see it.
+scripts/setup.sh xvfb xdotool imagemagick
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
 
@@ -16,3 +17,6 @@ run_suite() {
 run_suite build                                   # the PC game
 run_suite build-gp2x -DORBALUNE_GP2X=ON            # handheld input and highscore path
 run_suite build-asan -DORBALUNE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+
+# The real program in a real window, played from the keyboard.
+scripts/window-test.sh build/orbalune
