@@ -75,66 +75,68 @@ const char* const FONT_FILE = "future.ttf";
 
 namespace {
 
-// One image series: handles[i] comes from prefix + number + suffix, numbered from `first`.
-void load_series(SDL_Surface** handles, int count, const char* prefix, int first,
-                 const char* suffix) {
-    for (int i = 0; i < count; ++i)
-        handles[i] = load_image(std::string(prefix) + std::to_string(first + i) + suffix);
-}
+// One series of images: handles[i] comes from the file named by the printf pattern with
+// first + i (a number, or a letter through %c). A pattern without a conversion names one file.
+struct Bildreihe {
+    SDL_Surface** handles;
+    int count;
+    const char* pattern;
+    int first;
+};
+
+// Every image, in load order.
+const Bildreihe BILDER[] = {
+    {bmpschiff, 10, "data/schiffx%d.png", 1},
+    {&bmpschildanzeige, 1, "data/bmpschildanzeige.png", 0},
+    {&bmpschussanzeige, 1, "data/bmpschussenergie.png", 0},
+    {bmpschuss, 1, "data/schussx.png", 0},  // the first shot image has no number
+    {bmpschuss + 1, 9, "data/schussx%d.png", 2},
+    {bmpmeteor, 4, "data/meteor%dx.png", 1},
+    {bmpexplosion, 4, "data/exp%dx.png", 1},
+    {bmppartikel, 5, "data/xkmeteor%d.png", 1},
+    {bmpcash, 15, "data/cash%dx.png", 0},
+    {bmpxschild, 4, "data/xschild%d.png", 1},
+    {&bmpgegner, 1, "data/xgegner2.png", 0},
+    {bmpgegnerschuss, 3, "data/eschock%dx.png", 1},
+    {bmpkillerei, 15, "data/killerei%d.png", 1},
+    {bmpgegner2, 8, "data/xgegner4%c.png", 'a'},  // one letter per direction
+    {&bmppowerup, 1, "data/powerup1.png", 0},
+    {bmpmine, 15, "data/mine%d.png", 1},
+    {bmpminenschuss, 3, "data/mschock%dx.png", 1},
+    {&bmpschaedel, 1, "data/schaedel.png", 0},
+    {&bmpschaedelauge, 1, "data/schaedelauge.png", 0},
+    {&bmpschaedelteil, 1, "data/schaedelteil.png", 0},
+    {bmpfrankenstein, 15, "data/fs%d.png", 1},
+    {bmpgegnerschuss3, 3, "data/fschock%dx.png", 1},
+    {&bmpkristall1, 1, "data/kristall1.png", 0},
+    {&bmpdrachenteil1, 1, "data/drachenteil1.png", 0},
+    {&bmpdrachenschuss, 1, "data/turmschuss.png", 0},
+    {&bmpquadrat, 1, "data/quadrat.bmp", 0},
+    {bmptotenkopf, 10, "data/tk%d.png", 1},
+    {bmptitel, 10, "data/u%d.png", 1},
+    {&bmpstart, 1, "data/start.png", 0},
+    {&bmphighscore, 1, "data/highscore.png", 0},
+    {&bmpinfo, 1, "data/info.png", 0},
+    {&bmpquit, 1, "data/quit.png", 0},
+    {&bmpgameovertitel, 1, "data/gameovertitel.png", 0},
+    {&bmpmaus, 1, "data/maus.png", 0},
+    {&bmpshop, 1, "data/shopx.png", 0},
+    {&bmpbuttonok, 1, "data/shopax.png", 0},
+    {&bmpbuttonexit, 1, "data/shopbx.png", 0},
+    {bmpshopschuss, 10, "data/shopschuss%d.png", 1},
+    {bmpshopschiff, 10, "data/shopschiff%d.png", 1},
+    {bmpshopschild, 10, "data/shopshield%d.png", 1},  // "shield" in the file names
+    {bmpshope, 10, "data/shope%d.png", 1},
+    {&bmpdragon, 1, "data/drachenx.png", 0},
+    {&bmpbuttonokeingabe, 1, "data/buttonokeingabe.png", 0},
+    {&bmppfeiloben, 1, "data/pfeiloben2.png", 0},
+    {&bmppfeilunten, 1, "data/pfeilunten2.png", 0},
+    {&bmpbackground, 1, "data/bild1.jpg", 0},
+    {&bmpschiffstatus, 1, "data/schiffstatus.png", 0},
+};
 
 Mix_Chunk* load_sound(const char* path) {
     return Mix_LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1);
-}
-
-// The visit order of every image handle, shared by loading and freeing.
-template <typename Visit>
-void each_image(Visit visit) {
-    visit(bmpschiff, 10);
-    visit(&bmpschildanzeige, 1);
-    visit(&bmpschussanzeige, 1);
-    visit(bmpschuss, 10);
-    visit(bmpmeteor, 4);
-    visit(bmpexplosion, 4);
-    visit(bmppartikel, 5);
-    visit(bmpcash, 15);
-    visit(bmpxschild, 4);
-    visit(&bmpgegner, 1);
-    visit(bmpgegnerschuss, 3);
-    visit(bmpkillerei, 15);
-    visit(bmpgegner2, 8);
-    visit(&bmppowerup, 1);
-    visit(bmpmine, 15);
-    visit(bmpminenschuss, 3);
-    visit(&bmpschaedel, 1);
-    visit(&bmpschaedelauge, 1);
-    visit(&bmpschaedelteil, 1);
-    visit(bmpfrankenstein, 15);
-    visit(bmpgegnerschuss3, 3);
-    visit(&bmpkristall1, 1);
-    visit(&bmpdrachenteil1, 1);
-    visit(&bmpdrachenschuss, 1);
-    visit(&bmpquadrat, 1);
-    visit(bmptotenkopf, 10);
-    visit(bmptitel, 10);
-    visit(&bmpstart, 1);
-    visit(&bmphighscore, 1);
-    visit(&bmpinfo, 1);
-    visit(&bmpquit, 1);
-    visit(&bmpgameovertitel, 1);
-    visit(&bmpmaus, 1);
-    visit(&bmpshop, 1);
-    visit(&bmpbuttonok, 1);
-    visit(&bmpbuttonexit, 1);
-    visit(bmpshopschuss, 10);
-    visit(bmpshopschiff, 10);
-    visit(bmpshopschild, 10);
-    visit(bmpshope, 10);
-    visit(&bmpdragon, 1);
-    visit(&bmpbuttonokeingabe, 1);
-    visit(&bmppfeiloben, 1);
-    visit(&bmppfeilunten, 1);
-    visit(&bmpbackground, 1);
-    visit(&bmpschiffstatus, 1);
 }
 
 void load_music() {
@@ -151,56 +153,15 @@ void load_music() {
 }
 
 void load_images() {
-    load_series(bmpschiff, 10, "data/schiffx", 1, ".png");
-    bmpschildanzeige = load_image("data/bmpschildanzeige.png");
-    bmpschussanzeige = load_image("data/bmpschussenergie.png");
-    bmpschuss[0] = load_image("data/schussx.png");
-    load_series(bmpschuss + 1, 9, "data/schussx", 2, ".png");
-    load_series(bmpmeteor, 4, "data/meteor", 1, "x.png");
-    load_series(bmpexplosion, 4, "data/exp", 1, "x.png");
-    load_series(bmppartikel, 5, "data/xkmeteor", 1, ".png");
-    load_series(bmpcash, 15, "data/cash", 0, "x.png");
-    load_series(bmpxschild, 4, "data/xschild", 1, ".png");
-    bmpgegner = load_image("data/xgegner2.png");
-    load_series(bmpgegnerschuss, 3, "data/eschock", 1, "x.png");
-    load_series(bmpkillerei, 15, "data/killerei", 1, ".png");
-    for (int i = 0; i < 8; ++i)
-        bmpgegner2[i] = load_image(std::string("data/xgegner4") + char('a' + i) + ".png");
-    bmppowerup = load_image("data/powerup1.png");
-    load_series(bmpmine, 15, "data/mine", 1, ".png");
-    load_series(bmpminenschuss, 3, "data/mschock", 1, "x.png");
-    bmpschaedel = load_image("data/schaedel.png");
-    bmpschaedelauge = load_image("data/schaedelauge.png");
-    bmpschaedelteil = load_image("data/schaedelteil.png");
-    load_series(bmpfrankenstein, 15, "data/fs", 1, ".png");
+    char path[64];
+    for (const Bildreihe& r : BILDER) {
+        for (int i = 0; i < r.count; ++i) {
+            std::snprintf(path, sizeof path, r.pattern, r.first + i);
+            r.handles[i] = load_image(path);
+        }
+    }
     // The boss fades in through the surface alpha, which per-pixel alpha would override.
     frankenbilder_vorbereiten();
-    load_series(bmpgegnerschuss3, 3, "data/fschock", 1, "x.png");
-    bmpkristall1 = load_image("data/kristall1.png");
-    bmpdrachenteil1 = load_image("data/drachenteil1.png");
-    bmpdrachenschuss = load_image("data/turmschuss.png");
-    bmpquadrat = load_image("data/quadrat.bmp");
-    load_series(bmptotenkopf, 10, "data/tk", 1, ".png");
-    load_series(bmptitel, 10, "data/u", 1, ".png");
-    bmpstart = load_image("data/start.png");
-    bmphighscore = load_image("data/highscore.png");
-    bmpinfo = load_image("data/info.png");
-    bmpquit = load_image("data/quit.png");
-    bmpgameovertitel = load_image("data/gameovertitel.png");
-    bmpmaus = load_image("data/maus.png");
-    bmpshop = load_image("data/shopx.png");
-    bmpbuttonok = load_image("data/shopax.png");
-    bmpbuttonexit = load_image("data/shopbx.png");
-    load_series(bmpshopschuss, 10, "data/shopschuss", 1, ".png");
-    load_series(bmpshopschiff, 10, "data/shopschiff", 1, ".png");
-    load_series(bmpshopschild, 10, "data/shopshield", 1, ".png");
-    load_series(bmpshope, 10, "data/shope", 1, ".png");
-    bmpdragon = load_image("data/drachenx.png");
-    bmpbuttonokeingabe = load_image("data/buttonokeingabe.png");
-    bmppfeiloben = load_image("data/pfeiloben2.png");
-    bmppfeilunten = load_image("data/pfeilunten2.png");
-    bmpbackground = load_image("data/bild1.jpg");
-    bmpschiffstatus = load_image("data/schiffstatus.png");
 }
 
 bool open_fonts() {
@@ -232,10 +193,10 @@ bool load_files() {
 }
 
 void free_images() {
-    each_image([](SDL_Surface** handles, int count) {
-        for (int i = 0; i < count; ++i) {
-            SDL_FreeSurface(handles[i]);
-            handles[i] = nullptr;
+    for (const Bildreihe& r : BILDER) {
+        for (int i = 0; i < r.count; ++i) {
+            SDL_FreeSurface(r.handles[i]);
+            r.handles[i] = nullptr;
         }
-    });
+    }
 }
