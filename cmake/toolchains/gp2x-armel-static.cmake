@@ -19,10 +19,9 @@ set(CMAKE_C_FLAGS_INIT "-mcpu=arm920t")
 set(CMAKE_CXX_FLAGS_INIT "-mcpu=arm920t")
 
 # One file: every library, the C library included, is linked in. The .pc files of the
-# static SDL libraries list everything beneath them; only archives are taken, and the
-# group lets the archives resolve each other in any order.
+# static SDL libraries list everything beneath them, the sysroot holds archives only, and
+# the group lets the archives resolve each other in any order.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
 set(CMAKE_CXX_LINK_EXECUTABLE
   "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> -Wl,--start-group <LINK_LIBRARIES> -Wl,--end-group")
 
