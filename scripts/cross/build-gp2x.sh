@@ -70,6 +70,10 @@ gp2x_make_root() {
     --disable-video-ps3 --disable-alsa --disable-pulseaudio --disable-esd --disable-arts \
     --disable-nas --disable-diskaudio --disable-input-tslib --disable-loadso --disable-rpath \
     --enable-video-fbcon --enable-video-dummy --enable-oss --enable-dummyaudio
+  local want
+  for want in SDL_VIDEO_DRIVER_FBCON SDL_VIDEO_DRIVER_DUMMY SDL_AUDIO_DRIVER_OSS SDL_AUDIO_DRIVER_DUMMY; do
+    grep -q "^#define $want 1" "$work/src-libsdl1.2/include/SDL_config.h" || { echo "SDL: no $want" >&2; return 1; }
+  done
   gp2x_make "$work/src-libsdl1.2" -j "$cross_jobs"
   gp2x_make "$work/src-libsdl1.2" install DESTDIR="$r"
 
@@ -80,7 +84,11 @@ gp2x_make_root() {
     --disable-music-cmd --disable-music-mod --disable-music-mod-modplug --disable-music-midi \
     --disable-music-fluidsynth-midi --disable-music-flac --disable-music-mp3 \
     --disable-music-mp3-mad-gpl --disable-smpegtest --enable-music-wave --enable-music-ogg \
-    --disable-music-ogg-shared
+    --disable-music-ogg-shared LIBS="-lvorbis -logg -lm"
+  # The sysroot has archives only, so the library checks need what lies beneath; a failed
+  # check would quietly leave a format out.
+  grep -q -- '-DOGG_MUSIC' "$work/src-sdl-mixer1.2/Makefile" || { echo "SDL_mixer: no Ogg Vorbis" >&2; return 1; }
+  grep -q -- '-DWAV_MUSIC' "$work/src-sdl-mixer1.2/Makefile" || { echo "SDL_mixer: no WAV music" >&2; return 1; }
   gp2x_make "$work/src-sdl-mixer1.2" build
   gp2x_make "$work/src-sdl-mixer1.2" -j "$cross_jobs" build/libSDL_mixer.la
   gp2x_make "$work/src-sdl-mixer1.2" install-hdrs install-lib DESTDIR="$r"
@@ -132,7 +140,7 @@ key="$( {
   cross_src_versions "${sources[@]}"
 } | cross_key)"
 root="$cross_cache/gp2x-root-$key"
-[ -d "$root" ] || gp2x_make_root "$root"
+[ -d "$root" ] || { gp2x_make_root "$root"; cross_prune "$root"; }
 
 cross_build_and_test gp2x gp2x-armel-static.cmake -DORBALUNE_SYSROOT="$root" -DORBALUNE_GP2X=ON "$@"
 for program in orbalune orbalune_tests; do

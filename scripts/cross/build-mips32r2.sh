@@ -13,6 +13,6 @@ packages=(libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-tt
 cross_private_apt mipsel
 key="$( { declare -f cross_make_sysroot; cross_versions "${packages[@]}" libc6 libsdl2-2.0-0; } | cross_key)"
 sysroot="$cross_cache/sysroot-mipsel-$key"
-[ -d "$sysroot" ] || cross_make_sysroot mipsel "$sysroot" "${packages[@]}"
+[ -d "$sysroot" ] || { cross_make_sysroot mipsel "$sysroot" "${packages[@]}"; cross_prune "$sysroot"; }
 
 cross_build_and_test mips32r2 mipsel-mips32r2.cmake -DORBALUNE_SYSROOT="$sysroot" "$@"

@@ -29,6 +29,6 @@ PC
 }
 key="$( { declare -f pc_shim; dpkg-query -W -f='${Version}\n' libsdl-mixer1.2:i386 libsdl-mixer1.2-dev; } | cross_key)"
 shim="$cross_cache/pc-mixer-shim-$key"
-[ -d "$shim" ] || pc_shim "$shim"
+[ -d "$shim" ] || { pc_shim "$shim"; cross_prune "$shim"; }
 
 cross_build_and_test pc i686-linux-gnu.cmake -DORBALUNE_PKG_CONFIG_PATH="$shim" "$@"

@@ -145,6 +145,14 @@ cross_src_versions() {
   done
 }
 
+# Removes the other entries of the same name (NAME-<other key>) once a new one is made.
+cross_prune() {
+  local keep="$1" other
+  for other in "${keep%-*}"-*; do
+    [ "$other" = "$keep" ] || rm -rf "$other"
+  done
+}
+
 # A short hash of its standard input.
 cross_key() { sha256sum | cut -c1-16; }
 
@@ -175,6 +183,13 @@ cross_make_sysroot() {
 cross_build_and_test() {
   local target="$1" toolchain="$2"; shift 2
   local dir="$cross_root/build-$target"
+  # A build directory made against another sysroot or with other options keeps stale
+  # paths in its cache: start it afresh.
+  if [ -d "$dir" ] && [ "$(cat "$dir/.cross-args" 2>/dev/null)" != "$toolchain $*" ]; then
+    rm -rf "$dir"
+  fi
+  mkdir -p "$dir"
+  echo "$toolchain $*" >"$dir/.cross-args"
   cross_log "configuring $dir"
   cmake -S "$cross_root" -B "$dir" -DORBALUNE_WERROR=ON -DORBALUNE_BENCH=OFF \
     -DCMAKE_TOOLCHAIN_FILE="$cross_root/cmake/toolchains/$toolchain" "$@" >/dev/null
