@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # orbalune-gp2x: builds the handheld game (joystick buttons, highscore file in the working
-# directory) and its suite as statically linked ARM programs into build-gp2x/ and runs
+# directory) and its suite as statically linked ARM programs into build-cross-gp2x/ and runs
 # the suite under qemu-arm.
 #
 # sdl12-compat, Debian's SDL 1.2, has no static library, and Debian's static SDL_mixer
@@ -144,9 +144,9 @@ root="$cross_cache/gp2x-root-$key"
 
 cross_build_and_test gp2x gp2x-armel-static.cmake -DORBALUNE_SYSROOT="$root" -DORBALUNE_GP2X=ON "$@"
 for program in orbalune orbalune_tests; do
-  if ! file "$cross_root/build-gp2x/$program" | grep -q "statically linked"; then
-    echo "build-gp2x/$program is not statically linked" >&2
+  if ! file "$cross_root/build-cross-gp2x/$program" | grep -q "statically linked"; then
+    echo "build-cross-gp2x/$program is not statically linked" >&2
     exit 1
   fi
 done
-file "$cross_root/build-gp2x/orbalune"
+file "$cross_root/build-cross-gp2x/orbalune"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # orbalune-mips32r2: builds the game and its suite for MIPS32r2 little-endian Linux into
-# build-mips32r2/ and runs the suite under qemu-mipsel. The mipsel libraries come from a
+# build-cross-mips32r2/ and runs the suite under qemu-mipsel. The mipsel libraries come from a
 # sysroot unpacked with mmdebstrap (multiarch cannot install them beside the machine's
 # libc6 when the two are at different versions).
 set -euo pipefail

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# orbalune-pc: builds the game and its suite for i386 Linux into build-pc/ and runs the
+# orbalune-pc: builds the game and its suite for i386 Linux into build-cross-pc/ and runs the
 # suite under qemu-i386. The i386 libraries come from Debian through multiarch.
 set -euo pipefail
 . "$(dirname "$0")/common.sh"

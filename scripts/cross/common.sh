@@ -179,10 +179,11 @@ cross_make_sysroot() {
 }
 
 # Configures, builds and runs the suite of one target: cross_build_and_test TARGET
-# TOOLCHAIN [cmake options...]. The build directory is build-TARGET in the clone.
+# TOOLCHAIN [cmake options...]. The build directory is build-cross-TARGET in the clone
+# (build-gp2x is the native handheld variant of scripts/test.sh).
 cross_build_and_test() {
   local target="$1" toolchain="$2"; shift 2
-  local dir="$cross_root/build-$target"
+  local dir="$cross_root/build-cross-$target"
   # A build directory made against another sysroot or with other options keeps stale
   # paths in its cache: start it afresh.
   if [ -d "$dir" ] && [ "$(cat "$dir/.cross-args" 2>/dev/null)" != "$toolchain $*" ]; then
