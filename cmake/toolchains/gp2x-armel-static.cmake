@@ -14,7 +14,10 @@ set(CMAKE_LIBRARY_ARCHITECTURE arm-linux-gnueabi)
 set(CMAKE_SYSROOT "${ORBALUNE_SYSROOT}")
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ORBALUNE_SYSROOT)
 
-# The handheld's CPU is an ARM920T (ARMv4T).
+# The handheld's CPU is an ARM920T (ARMv4T). Our code and SDL are built for it, but
+# Debian's armel C library and the libraries beneath SDL assume ARMv5TE, so the program
+# runs on ARMv5TE and later (the suite runs on an emulated ARM926); the handheld itself
+# needs these libraries from an ARMv4T toolchain.
 set(CMAKE_C_FLAGS_INIT "-mcpu=arm920t")
 set(CMAKE_CXX_FLAGS_INIT "-mcpu=arm920t")
 
@@ -34,5 +37,5 @@ set(ENV{PKG_CONFIG_SYSROOT_DIR} "${ORBALUNE_SYSROOT}")
 set(ENV{PKG_CONFIG_LIBDIR} "${ORBALUNE_SYSROOT}/usr/local/lib/pkgconfig:${ORBALUNE_SYSROOT}/usr/lib/arm-linux-gnueabi/pkgconfig:${ORBALUNE_SYSROOT}/usr/share/pkgconfig")
 unset(ENV{PKG_CONFIG_PATH})
 
-# Static: the emulator needs no library directory.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm)
+# Static: the emulator needs no library directory. The oldest CPU the libraries run on.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -cpu arm926)
