@@ -200,7 +200,7 @@ TEST(StartUp, WithoutAudioTheProgramEndsWithStatusOneAndSaysWhy) {
     const std::string err = testing::TempDir() + "startup_err.txt";
     const std::string cmd = std::string("cd ") + ORBALUNE_SOURCE_DIR +
                             " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=bogus " +
-                            ORBALUNE_BINARY + " >" + out + " 2>" + err;
+                            ORBALUNE_EMULATOR + ORBALUNE_BINARY + " >" + out + " 2>" + err;
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);

@@ -1,0 +1,201 @@
+# Shared by the cross build scripts; sourced, not run.
+# Everything downloaded or built for a target is kept outside the clone, under
+#   ${ORBALUNE_CROSS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orbalune-cross}/<name>-<key>
+# where <key> hashes the shell functions that made it and the package versions it came
+# from, so a changed recipe or a Debian update makes a new entry and an old one is reused
+# as long as nothing that went into it changed.
+
+cross_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+cross_cache="${ORBALUNE_CROSS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orbalune-cross}"
+cross_jobs="$(nproc)"
+mkdir -p "$cross_cache"
+
+cross_log() { echo "== $*" >&2; }
+
+cross_sudo() {
+  if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi
+}
+
+# Installs the named Debian packages (pkg or pkg:arch) that are not installed yet.
+cross_need_pkgs() {
+  local missing=() p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  cross_log "installing ${missing[*]}"
+  cross_sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive cross_sudo apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+}
+
+# Adds a dpkg architecture for multiarch installs, once.
+cross_need_arch() {
+  if ! dpkg --print-foreign-architectures | grep -qx "$1"; then
+    cross_log "adding dpkg architecture $1"
+    cross_sudo dpkg --add-architecture "$1"
+    cross_sudo apt-get update -qq
+  fi
+}
+
+# Prints the machine's own Debian sources as one-line entries ("URI SUITE COMPONENTS",
+# with signed-by when given), read from its apt configuration at run time. Only suites of
+# this release (bookworm, bookworm-updates, bookworm-security, ...) are taken, which
+# leaves out third-party repositories.
+cross_debian_sources() {
+  local codename
+  codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+  {
+    local f
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+      [ -f "$f" ] || continue
+      awk '$1 == "deb" {
+             opts = ""; i = 2
+             if ($2 ~ /^\[/) { while ($i !~ /\]$/) { opts = opts " " $i; i++ } opts = opts " " $i; i++ }
+             signed = ""
+             if (match(opts, /signed-by=[^] ]*/)) signed = substr(opts, RSTART + 10, RLENGTH - 10)
+             line = $i " " $(i + 1); for (j = i + 2; j <= NF; j++) line = line " " $j
+             print signed "|" line
+           }' "$f"
+    done
+    for f in /etc/apt/sources.list.d/*.sources; do
+      [ -f "$f" ] || continue
+      awk 'function flush() {
+             if (types ~ /(^| )deb( |$)/ && enabled != "no")
+               for (u = 1; u <= nu; u++) for (s = 1; s <= ns; s++)
+                 print signed "|" uris[u] " " suites[s] " " comps
+             types = ""; enabled = ""; signed = ""; comps = ""; nu = 0; ns = 0
+           }
+           /^[ \t]*#/ { next }
+           /^[ \t]*$/ { flush(); next }
+           {
+             key = tolower($1); sub(/:$/, "", key)
+             val = $0; sub(/^[^:]*:[ \t]*/, "", val)
+             if (key == "types") types = val
+             else if (key == "enabled") enabled = tolower(val)
+             else if (key == "signed-by") signed = val
+             else if (key == "components") comps = val
+             else if (key == "uris") nu = split(val, uris, /[ \t]+/)
+             else if (key == "suites") ns = split(val, suites, /[ \t]+/)
+           }
+           END { flush() }' "$f"
+    done
+  } | awk -F'|' -v c="$codename" '{ split($2, w, " ") } w[2] == c || index(w[2], c "-") == 1' | sort -u
+}
+
+# Writes a sources.list with deb (and deb-src) lines for the machine's Debian mirror.
+cross_write_sources() {
+  local out="$1" with_src="${2:-}" signed line opt
+  : >"$out"
+  while IFS='|' read -r signed line; do
+    opt=""
+    [ -n "$signed" ] && opt="[signed-by=$signed] "
+    echo "deb $opt$line" >>"$out"
+    [ -n "$with_src" ] && echo "deb-src $opt$line" >>"$out"
+  done < <(cross_debian_sources)
+  if [ ! -s "$out" ]; then
+    echo "no Debian sources found in /etc/apt" >&2
+    return 1
+  fi
+}
+
+# A private apt state for one foreign architecture, with deb and deb-src lines, under the
+# cache: it never touches the machine's own apt configuration. Its lists are refreshed
+# once a day. Sets cross_apt_opts for apt-get / apt-cache calls.
+cross_private_apt() {
+  local arch="$1" dir="$cross_cache/apt-$1"
+  mkdir -p "$dir/lists/partial" "$dir/archives/partial" "$dir/etc/preferences.d"
+  cross_write_sources "$dir/etc/sources.list.new" src
+  cross_apt_opts=(
+    -o "APT::Architecture=$arch" -o "APT::Architectures=$arch"
+    -o "Dir::State::Lists=$dir/lists" -o "Dir::State::status=$dir/status"
+    -o "Dir::Cache=$dir" -o "Dir::Cache::archives=$dir/archives"
+    -o "Dir::Etc::SourceList=$dir/etc/sources.list" -o "Dir::Etc::SourceParts=/nonexistent"
+    -o "Dir::Etc::Preferences=$dir/etc/preferences" -o "Dir::Etc::PreferencesParts=$dir/etc/preferences.d"
+    -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1"
+  )
+  touch "$dir/status"
+  if ! cmp -s "$dir/etc/sources.list.new" "$dir/etc/sources.list" ||
+    [ -z "$(find "$dir/lists" -maxdepth 1 -name '*Packages*' -mmin -1440 -print -quit)" ]; then
+    mv "$dir/etc/sources.list.new" "$dir/etc/sources.list"
+    cross_log "refreshing package lists for $arch"
+    apt-get "${cross_apt_opts[@]}" update -qq >/dev/null
+    touch "$dir/lists"/*Packages* 2>/dev/null || true
+  else
+    rm -f "$dir/etc/sources.list.new"
+  fi
+}
+
+# Prints "name version" for binary packages of the private architecture (after
+# cross_private_apt), for cache keys.
+cross_versions() {
+  local p
+  for p in "$@"; do
+    echo "$p $(apt-cache "${cross_apt_opts[@]}" policy "$p" | awk '/Candidate:/ { print $2 }')"
+  done
+}
+
+# Prints "name version" for source packages (after cross_private_apt).
+cross_src_versions() {
+  local p
+  for p in "$@"; do
+    echo "$p $(apt-cache "${cross_apt_opts[@]}" showsrc "$p" | awk '/^Version:/ { print $2; exit }')"
+  done
+}
+
+# Removes the other entries of the same name (NAME-<other key>) once a new one is made.
+cross_prune() {
+  local keep="$1" other
+  for other in "${keep%-*}"-*; do
+    [ "$other" = "$keep" ] || rm -rf "$other"
+  done
+}
+
+# A short hash of its standard input.
+cross_key() { sha256sum | cut -c1-16; }
+
+# Makes a sysroot of the given architecture holding the given packages and their
+# dependencies, unpacked but not installed (no scripts run), with mmdebstrap.
+cross_make_sysroot() {
+  local arch="$1" dir="$2"; shift 2
+  local list
+  list="$(IFS=,; echo "$*")"
+  rm -rf "$dir.tmp"
+  cross_write_sources "$cross_cache/sources-$arch.list"
+  cross_log "making the $arch sysroot in $dir"
+  mmdebstrap --quiet --variant=extract --arch="$arch" --include="$list" \
+    "$(. /etc/os-release && echo "$VERSION_CODENAME")" "$dir.tmp" "$cross_cache/sources-$arch.list"
+  # Absolute symlinks inside a sysroot point at the build machine; make them relative.
+  local link target
+  while IFS= read -r link; do
+    target="$(readlink "$link")"
+    case "$target" in
+      /*) ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$dir.tmp$target")" "$link" ;;
+    esac
+  done < <(find "$dir.tmp" -type l)
+  mv "$dir.tmp" "$dir"
+}
+
+# Configures, builds and runs the suite of one target: cross_build_and_test TARGET
+# TOOLCHAIN [cmake options...]. The build directory is build-cross-TARGET in the clone
+# (build-gp2x is the native handheld variant of scripts/test.sh).
+cross_build_and_test() {
+  local target="$1" toolchain="$2"; shift 2
+  local dir="$cross_root/build-cross-$target"
+  # A build directory made against another sysroot or with other options keeps stale
+  # paths in its cache: start it afresh.
+  if [ -d "$dir" ] && [ "$(cat "$dir/.cross-args" 2>/dev/null)" != "$toolchain $*" ]; then
+    rm -rf "$dir"
+  fi
+  mkdir -p "$dir"
+  echo "$toolchain $*" >"$dir/.cross-args"
+  cross_log "configuring $dir"
+  cmake -S "$cross_root" -B "$dir" -DORBALUNE_WERROR=ON -DORBALUNE_BENCH=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$cross_root/cmake/toolchains/$toolchain" "$@" >/dev/null
+  cross_log "building $dir"
+  cmake --build "$dir" -j "$cross_jobs"
+  cross_log "testing $dir"
+  (cd "$dir" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$cross_jobs")
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds every cross target and runs its suite under qemu: orbalune-pc (i386),
+# orbalune-mips32r2 and orbalune-gp2x. Extra arguments go to every configure step.
+# orbalune-mips (soft-float uClibc) needs a toolchain Debian does not have and is not
+# built here; see cmake/toolchains/mips-uclibc-softfloat.cmake.
+set -euo pipefail
+cd "$(dirname "$0")"
+failed=()
+for target in pc mips32r2 gp2x; do
+  start=$SECONDS
+  if ./build-"$target".sh "$@"; then
+    echo "== orbalune-$target: suite passed ($((SECONDS - start)) s)"
+  else
+    echo "== orbalune-$target: FAILED ($((SECONDS - start)) s)"
+    failed+=("$target")
+  fi
+done
+if [ "${#failed[@]}" -gt 0 ]; then
+  echo "== failed targets: ${failed[*]}" >&2
+  exit 1
+fi
