@@ -20,3 +20,10 @@ run_suite build-asan -DORBALUNE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 
 # The real program in a real window, played from the keyboard.
 scripts/window-test.sh build/orbalune
+
+# The same suite on the foreign targets, under qemu-user.
+scripts/cross/test-all.sh
+
+# The asset generator still makes exactly the committed files.
+scripts/setup.sh python3-pil python3-numpy vorbis-tools fonts-comfortaa
+tools/assets/check-deterministic.sh
