@@ -172,16 +172,18 @@ void build_worst_case_scene() {
     initdragon();
     kristallaktiv = true;
     kristallindex = 0;
-    for (int i = 0; i < KILLEREI_SLOTS; ++i) initkillerei(150 + 30 * i, 50 + 35 * i, 200);
+    for (int i = 0; i < KILLEREI_SLOTS; ++i) initkillerei(40 + 30 * i, 50 + 35 * i, 200);
     initmauergegner(160, 120);
     // 1600 lies past every release of level 26 and before its end test.
     vorlauf(300, 1600);
 
-    // Then every slot of every pool live somewhere on the field.
+    // Then every slot of every pool live somewhere on the field. The player shots fly at
+    // the right edge, where they stay on screen through the step and hit little: every
+    // target then tests all 60 of them, and every slot is still there to be drawn.
     srand(4711);
     for (int i = 0; i < SCHUSS_SLOTS; ++i) {
         schussaktiv[i] = true;
-        schussx[i] = feld_x(5);
+        schussx[i] = float(302 + rand() % 13);
         schussy[i] = feld_y(5);
         schussindex[i] = 1 + i % 5;
     }
@@ -189,7 +191,7 @@ void build_worst_case_scene() {
         explosionaktiv[i] = true;
         explosionx[i] = feld_x(20);
         explosiony[i] = feld_y(20);
-        explosionindex[i] = i % 4;
+        explosionindex[i] = i % 3;
     }
     for (int i = 0; i < GEGNER_SLOTS; ++i) {
         gegneraktiv[i] = true;

@@ -1,7 +1,8 @@
 // orbalune_shots: pictures of the real game for the docs. Runs the real frame function
 // headless, with the game state set to reach each scene, and saves the screen as BMP.
 //
-//   orbalune_shots OUTPUT_DIR    writes menu.bmp, play.bmp, shop.bmp, boss.bmp, victory.bmp
+//   orbalune_shots OUTPUT_DIR    writes menu.bmp, play.bmp, shop.bmp, boss.bmp, victory.bmp,
+//                                and worst-case.bmp
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -114,6 +115,12 @@ int main(int argc, char** argv) {
     gewonnen = true;
     for (int i = 0; i < 160; ++i) frame();
     save("victory");
+
+    // The benchmark's worst case: every pool slot and every boss on screen at once.
+    gewonnen = false;
+    build_worst_case_scene();
+    frame();
+    save("worst-case");
 
     Mix_CloseAudio();
     SDL_Quit();
