@@ -311,53 +311,56 @@ void build_late_game_scene() {
 
 DrawList current_draw_list() {
     DrawList d;
-    auto blit = [&d](bool aktiv, float px, float py, SDL_Surface* bild) {
+    // The frame index of an idle slot may lie past its images: read only for a live one.
+    auto blit = [&d](bool aktiv, float px, float py, SDL_Surface* const* bilder, int index) {
         if (aktiv) {
-            d.blits.push_back({bild, static_cast<int>(px), static_cast<int>(py)});
+            d.blits.push_back({bilder[index], static_cast<int>(px), static_cast<int>(py)});
             ++d.actor_blits;
         }
     };
     d.blits.push_back({bmpbackground, 0, 0});
-    SDL_Surface* const schussbild = bmpschuss[static_cast<int>(schusslevel)];
+    SDL_Surface* const schussbild[1] = {bmpschuss[static_cast<int>(schusslevel)]};
     for (int i = 0; i < SCHUSS_SLOTS; ++i) {
-        blit(schussaktiv[i], schussx[i], schussy[i], schussbild);
-        blit(explosionaktiv[i], explosionx[i], explosiony[i], bmpexplosion[explosionindex[i]]);
+        blit(schussaktiv[i], schussx[i], schussy[i], schussbild, 0);
+        blit(explosionaktiv[i], explosionx[i], explosiony[i], bmpexplosion, explosionindex[i]);
     }
     for (int i = 0; i < GEGNER_SLOTS; ++i) {
-        blit(gegneraktiv[i], gegnerx[i], gegnery[i], bmpgegner);
-        blit(gegner2aktiv[i], gegner2x[i], gegner2y[i], bmpgegner2[gegner2richtung[i]]);
+        blit(gegneraktiv[i], gegnerx[i], gegnery[i], &bmpgegner, 0);
+        blit(gegner2aktiv[i], gegner2x[i], gegner2y[i], bmpgegner2, gegner2richtung[i]);
     }
-    blit(poweraktiv, powerX, powerY, bmppowerup);
+    blit(poweraktiv, powerX, powerY, &bmppowerup, 0);
     for (int i = 0; i < KILLEREI_SLOTS; ++i)
-        blit(killereiaktiv[i], killereix[i], killereiy[i], bmpkillerei[killereiindex[i]]);
+        blit(killereiaktiv[i], killereix[i], killereiy[i], bmpkillerei, killereiindex[i]);
     for (int i = 0; i < DRACHEN_SLOTS; ++i) {
         const float* xs[] = {drachex, drachex1, drachex2, drachex3, drachex4, drachex5};
         const float* ys[] = {drachey, drachey1, drachey2, drachey3, drachey4, drachey5};
-        for (int k = 0; k < 6; ++k) blit(drachenaktiv[i], xs[k][i], ys[k][i], bmpdrachenteil1);
+        for (int k = 0; k < 6; ++k)
+            blit(drachenaktiv[i], xs[k][i], ys[k][i], &bmpdrachenteil1, 0);
         blit(gegnerschussaktiv[i], gegnerschussx[i], gegnerschussy[i],
-             bmpgegnerschuss[gegnerschussindex[i]]);
+             bmpgegnerschuss, gegnerschussindex[i]);
         blit(gegnerschussaktiv3[i], gegnerschussx3[i], gegnerschussy3[i],
-             bmpgegnerschuss3[gegnerschussindex3[i]]);
+             bmpgegnerschuss3, gegnerschussindex3[i]);
     }
-    blit(kristallaktiv, kristallx, kristally, bmpkristall1);
-    blit(dragonaktiv, dragonx, dragony, bmpdragon);
-    blit(frankenaktiv, frankenx, frankeny, bmpfrankenstein[frankenindexcounter]);
-    blit(schaedelaugeaktiv, augex, augey, bmpschaedelauge);
+    blit(kristallaktiv, kristallx, kristally, &bmpkristall1, 0);
+    blit(dragonaktiv, dragonx, dragony, &bmpdragon, 0);
+    blit(frankenaktiv, frankenx, frankeny, bmpfrankenstein, frankenindexcounter);
+    blit(schaedelaugeaktiv, augex, augey, &bmpschaedelauge, 0);
     for (int i = 0; i < AUGENWURM_SLOTS; ++i) {
         blit(schaedelaugenwurmaktiv[i], schaedelaugenwurmx[i], schaedelaugenwurmy[i],
-             bmpschaedelteil);
+             &bmpschaedelteil, 0);
         blit(minenschussaktiv[i], minenschussx[i], minenschussy[i],
-             bmpminenschuss[minenschussindex[i]]);
+             bmpminenschuss, minenschussindex[i]);
     }
-    blit(schaedelaktiv, schaedelx, schaedely, bmpschaedel);
-    blit(mineaktiv, minex, miney, bmpmine[mineindex]);
-    blit(schildaktiv, schildx, schildy, bmpxschild[schildindex]);
+    blit(schaedelaktiv, schaedelx, schaedely, &bmpschaedel, 0);
+    blit(mineaktiv, minex, miney, bmpmine, mineindex);
+    blit(schildaktiv, schildx, schildy, bmpxschild, schildindex);
     for (int i = 0; i < PARTIKEL_SLOTS; ++i) {
-        blit(partikelaktiv[i], partikelx[i], partikely[i], bmppartikel[partikelindex[i]]);
-        blit(meteoraktiv[i], meteorx[i], meteory[i], bmpmeteor[meteorindex[i]]);
-        blit(drachenschussaktiv[i], drachenschussx[i], drachenschussy[i], bmpdrachenschuss);
-        blit(cashaktiv[i], cashx[i], cashy[i], bmpcash[cashindex[i]]);
-        blit(mauergegneraktiv[i], mauergegnerx[i], mauergegnery[i], bmpquadrat);
+        blit(partikelaktiv[i], partikelx[i], partikely[i], bmppartikel, partikelindex[i]);
+        blit(meteoraktiv[i], meteorx[i], meteory[i], bmpmeteor, meteorindex[i]);
+        blit(drachenschussaktiv[i], drachenschussx[i], drachenschussy[i], &bmpdrachenschuss,
+             0);
+        blit(cashaktiv[i], cashx[i], cashy[i], bmpcash, cashindex[i]);
+        blit(mauergegneraktiv[i], mauergegnerx[i], mauergegnery[i], &bmpquadrat, 0);
     }
     d.blits.push_back({bmpschiff[schiffindex], static_cast<int>(xpos), static_cast<int>(ypos)});
     d.blits.push_back({bmpschiffstatus, 0, 0});
