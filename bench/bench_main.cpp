@@ -346,7 +346,9 @@ int main(int argc, char** argv) {
     // The real cap, as main runs it, in the late-game scene.
     build_late_game_scene();
     const int paced = quick ? 10 : 200;
-    std::vector<double> period;
+    // Besides the period: the frame's own work, and how much longer each pause slept
+    // than it asked for.
+    std::vector<double> period, work, oversleep;
     Timer fps;
     long long last = 0;
     for (int i = 0; i <= paced; ++i) {
@@ -357,9 +359,13 @@ int main(int argc, char** argv) {
         last = t;
         if (i == paced) break;
         if (frame() != FRAME_NEXT) fail("the paced run left the game");
-        SDL_Delay(frame_pause(fps.get_ticks()));
+        const int pause = frame_pause(fps.get_ticks());
+        const long long t_slept = now_ns();
+        work.push_back((t_slept - t) / 1e6);
+        SDL_Delay(pause);
+        oversleep.push_back((now_ns() - t_slept) / 1e6 - pause);
     }
-    const Stats s_period = stats(period);
+    const Stats s_period = stats(period), s_work = stats(work), s_over = stats(oversleep);
 
     char title[160];
     std::snprintf(title, sizeof title,
@@ -391,6 +397,7 @@ int main(int argc, char** argv) {
     row("frame period, 50 ms cap", fmt("mean %.2f ms, p99 %.2f ms", s_period.mean, s_period.p99),
         "mean 50.0-50.6, p99 <= 52",
         s_period.mean >= 50.0 && s_period.mean <= 50.6 && s_period.p99 <= 52);
+    row("  frame work; pause overshoot (p99)", fmt("%.2f ms; %.2f ms", s_work.p99, s_over.p99));
     print_table(title);
     stop_game();
     return 0;
