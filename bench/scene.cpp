@@ -112,6 +112,18 @@ void hintergrund(const char* pfad) {
     bmpbackground = load_image(pfad);
 }
 
+// A fresh game at level 26, its background up, the ship at (px, py) with a full gun.
+void level26(float schuss, double px, double py) {
+    allesneu();
+    spiel_frei();
+    hintergrund("data/bild26.jpg");
+    level = 26;
+    schusslevel = schuss;
+    schussenergie = 1000;
+    xpos = px;
+    ypos = py;
+}
+
 // Game frames without the flip, to bring a scene along.
 void vorlauf(int frames, int clock) {
     for (int i = 0; i < frames; ++i) {
@@ -156,14 +168,7 @@ void keep_scene_alive(int clock) {
 }
 
 void build_worst_case_scene() {
-    allesneu();
-    spiel_frei();
-    hintergrund("data/bild26.jpg");
-    level = 26;
-    schusslevel = 5;
-    schussenergie = 1000;
-    xpos = 20;
-    ypos = 130;
+    level26(5, 20, 130);
 
     // Every boss at once, and the wall, brought into their fight phases.
     initfranken();
@@ -292,15 +297,7 @@ void build_worst_case_scene() {
 }
 
 void build_late_game_scene() {
-    allesneu();
-    spiel_frei();
-    hintergrund("data/bild26.jpg");
-    level = 26;
-    schusslevel = 3;
-    schussenergie = 1000;
-    xpos = 40;
-    ypos = 130;
-    levelindexcounter = 1499;
+    level26(3, 40, 130);
     // The level's own release at 1500 spawns the dragon and a wave.
     keep_scene_alive(1499);
     berechnungen();
