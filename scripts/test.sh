@@ -2,8 +2,9 @@
 # Sets everything up, builds every variant and runs every test, headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The real-window test also needs an X server to run in, and tools to drive and see it.
-scripts/setup.sh xvfb xdotool imagemagick
+# The real-window test also needs an X server to run in, and tools to drive and see it;
+# the memory check needs valgrind.
+scripts/setup.sh xvfb xdotool imagemagick valgrind
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
 
@@ -17,6 +18,9 @@ run_suite() {
 run_suite build                                   # the PC game
 run_suite build-gp2x -DORBALUNE_GP2X=ON            # handheld input and highscore path
 run_suite build-asan -DORBALUNE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+
+# A few thousand frames under valgrind: no leak, no heap growth from frame to frame.
+scripts/memory-check.sh build
 
 # The real program in a real window, played from the keyboard.
 scripts/window-test.sh build/orbalune

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <string>
 #include <unistd.h>
 
 #include "game/assets.h"
 #include "game/frame.h"
 #include "game/state.h"
+#include "support/scratch_dir.h"
 #include "support/sdl_fixture.h"
 
 namespace {
@@ -93,9 +95,8 @@ std::string capture_stdout(Fn fn) {
 }
 
 // A working directory holding only the font: every other asset is missing.
-std::string directory_with_only_the_font() {
-    char dir[] = "/tmp/orbalune-bare-XXXXXX";
-    const std::string made = mkdtemp(dir);
+std::string directory_with_only_the_font(const ScratchDir& scratch) {
+    const std::string made = scratch.path();
     const std::string font = std::string(ORBALUNE_SOURCE_DIR) + "/future.ttf";
     EXPECT_EQ(symlink(font.c_str(), (made + "/future.ttf").c_str()), 0);
     return made;
@@ -146,7 +147,8 @@ TEST_F(Catalogue, LoadingPrintsExactlyTheTwoProgressLines) {
 }
 
 TEST_F(Catalogue, MissingMediaLeaveTheirHandlesNullAndTheGameRunsOn) {
-    const std::string dir = directory_with_only_the_font();
+    ScratchDir scratch;
+    const std::string dir = directory_with_only_the_font(scratch);
     ASSERT_EQ(chdir(dir.c_str()), 0);
     const std::string out = capture_stdout([] { EXPECT_TRUE(load_files()); });
     EXPECT_EQ(out, "lade Musik...\nlade Grafik...\n");
@@ -161,13 +163,42 @@ TEST_F(Catalogue, MissingMediaLeaveTheirHandlesNullAndTheGameRunsOn) {
 }
 
 TEST_F(Catalogue, AMissingFontStopsStartUpAndSaysWhereItWasLookedFor) {
-    char dir[] = "/tmp/orbalune-nofont-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
+    ScratchDir scratch;
+    const char* dir = scratch.path().c_str();
     ASSERT_EQ(chdir(dir), 0);
     testing::internal::CaptureStderr();
     std::string out = capture_stdout([] { EXPECT_FALSE(load_files()); });
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(out, "lade Musik...\nlade Grafik...\n");
+    EXPECT_NE(err.find("future.ttf"), std::string::npos) << err;
+    EXPECT_NE(err.find(dir), std::string::npos) << err;
+}
+
+// The real program without its font: start-up fails with status 1 and says where the
+// font was looked for; the progress lines come first.
+TEST(StartUp, WithoutTheFontTheProgramEndsWithStatusOneAndSaysWhere) {
+    ScratchDir scratch;
+    const std::string dir = scratch.path();
+    ASSERT_EQ(symlink((std::string(ORBALUNE_SOURCE_DIR) + "/data").c_str(),
+                      (dir + "/data").c_str()), 0);
+    const std::string cmd = "cd " + dir + " && HOME=" + dir +
+                            " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + ORBALUNE_BINARY +
+                            " >out.txt 2>err.txt";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    auto slurp = [](const std::string& path) {
+        std::string text;
+        if (FILE* f = std::fopen(path.c_str(), "r")) {
+            char buf[512];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+            std::fclose(f);
+        }
+        return text;
+    };
+    EXPECT_EQ(slurp(dir + "/out.txt"), "lade Musik...\nlade Grafik...\n");
+    const std::string err = slurp(dir + "/err.txt");
     EXPECT_NE(err.find("future.ttf"), std::string::npos) << err;
     EXPECT_NE(err.find(dir), std::string::npos) << err;
 }

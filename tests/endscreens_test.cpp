@@ -6,6 +6,8 @@
 #include "game/endscreens.h"
 #include "game/frame.h"
 #include "game/highscore.h"
+#include "game/menu.h"
+#include "game/text.h"
 #include "game/state.h"
 #include "support/scenario.h"
 #include "support/sdl_fixture.h"
@@ -215,4 +217,29 @@ TEST_F(EndScreens, HighscoreScreenReturnsThroughItsOkAndLeavesTheShopTextAlone) 
     click_frame(295, 220);
     EXPECT_FALSE(highscoreaktiv);
     EXPECT_TRUE(menueaktiv);
+}
+
+// A table file may hold a name line of any length. Drawn whole, a name of millions of
+// characters overflowed the stack inside the font renderer; it is drawn cut off, and
+// what shows is what the first TEXT_MAX characters show.
+TEST_F(EndScreens, AHugeNameFromADamagedFileIsDrawnCutOffWithoutCrashing) {
+    back_to_menu();
+    menueaktiv = false;
+    highscoreaktiv = true;
+    auto draw = [](const std::string& name) {
+        hn1 = name;
+        highscoreindexcounter = 0;  // the same skull frame each time
+        EXPECT_EQ(frame(), FRAME_NEXT);
+        SDL_LockSurface(screen);
+        const std::string pixels(static_cast<const char*>(screen->pixels),
+                                 static_cast<size_t>(screen->pitch) * screen->h);
+        SDL_UnlockSurface(screen);
+        return pixels;
+    };
+    const std::string cut = draw(std::string(TEXT_MAX, 'W'));
+    const std::string huge = draw(std::string(10 << 20, 'W'));
+    EXPECT_TRUE(huge == cut) << "the huge name is drawn like its first characters";
+    EXPECT_FALSE(draw("SHORT") == cut);
+    // The game's own longest text, the scrolling credits line, is never cut.
+    EXPECT_LT(std::string(MUSIKNACHWEIS).size(), TEXT_MAX);
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -48,6 +52,25 @@ void expect_table(const Table& want, const std::string& what) {
         EXPECT_EQ(got.names[i], want.names[i]) << what << ", place " << i + 1;
         EXPECT_EQ(got.scores[i], want.scores[i]) << what << ", place " << i + 1;
     }
+}
+
+// The file the game writes for a table.
+std::string file_of(const Table& t) {
+    std::string text;
+    for (const std::string& n : t.names) text += n + "\n";
+    for (int v : t.scores) text += std::to_string(v) + "\n";
+    return text;
+}
+
+bool same_table(const Table& a, const Table& b) {
+    return a.names == b.names && a.scores == b.scores;
+}
+
+// The folder the table file lives in, made if missing.
+void make_table_folder() {
+    const std::string file = highscore_file();
+    const size_t slash = file.rfind('/');
+    if (slash != std::string::npos) mkdir(file.substr(0, slash).c_str(), 0777);
 }
 
 }  // namespace
@@ -237,4 +260,188 @@ TEST(Insertion, AnUnsortedTableTakesTheFirstPlaceFromTheTopThatIsLower) {
     berechneneuerhighscore();
     expect_table({{"NEW", "a", "b", "c", "d", "e", "f"}, {200, 100, 500, 300, 50, 900, 10}},
                  "unsorted");
+}
+
+// Only a plain file is read. A folder in its place gave a blank table, a pipe held the
+// start-up for ever, and a link to a device that never ends (/dev/zero) read until the
+// memory ran out; each now gives the built-in table.
+TEST(HighscoreFile, SomethingOtherThanAPlainFileInItsPlaceGivesTheBuiltInTable) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& file);
+        bool replaced_by_save;
+    } cases[] = {
+        {"a folder", [](const std::string& f) { mkdir(f.c_str(), 0777); }, false},
+        {"a pipe", [](const std::string& f) { ASSERT_EQ(mkfifo(f.c_str(), 0666), 0); }, true},
+        {"a link to /dev/zero",
+         [](const std::string& f) { ASSERT_EQ(symlink("/dev/zero", f.c_str()), 0); }, true},
+    };
+    for (const Case& c : cases) {
+        fresh_home();
+        make_table_folder();
+        c.make(highscore_file());
+        set_table({{"", "", "", "", "", "", ""}, {0, 0, 0, 0, 0, 0, 0}});
+        dateioeffnen();
+        expect_table(BUILT_IN, c.what);
+        // The save puts a plain file in place of the pipe or the link; it cannot replace a
+        // folder, and fails silently.
+        dateispeichern();
+        struct stat st;
+        ASSERT_EQ(lstat(highscore_file().c_str(), &st), 0) << c.what;
+        EXPECT_EQ(S_ISREG(st.st_mode), c.replaced_by_save) << c.what;
+        if (c.replaced_by_save) {
+            EXPECT_EQ(read_file(highscore_file()), BUILT_IN_FILE) << c.what;
+        }
+        EXPECT_NE(stat((highscore_file() + ".tmp").c_str(), &st), 0) << c.what;
+    }
+}
+
+TEST(HighscoreFile, TenMegabyteLinesAreReadAndWrittenBackWhole) {
+    fresh_home();
+    const std::string name(10 << 20, 'N');
+    const std::string digits(10 << 20, '7');
+    write_file(highscore_file(), name + "\nb\nc\nd\ne\nf\ng\n" + digits + "\n-" + digits +
+                                     "\n3\n4\n5\n6\n7\n");
+    dateioeffnen();
+    const Table want = {{name, "b", "c", "d", "e", "f", "g"}, {INT_MAX, INT_MIN, 3, 4, 5, 6, 7}};
+    EXPECT_TRUE(same_table(table(), want));
+    dateispeichern();
+    EXPECT_TRUE(read_file(highscore_file()) == file_of(want));
+    set_table(BUILT_IN);
+    dateioeffnen();
+    EXPECT_TRUE(same_table(table(), want));
+}
+
+// A place where nothing can be written, even by root: the table is the built-in one, the
+// save fails silently and the game goes on.
+TEST(HighscoreFile, AnUnwritableHomeReadsTheBuiltInTableAndSavesNothing) {
+    char* cwd = getcwd(nullptr, 0);
+#ifdef ORBALUNE_GP2X
+    ASSERT_EQ(chdir("/proc"), 0);
+#else
+    setenv("HOME", "/proc", 1);
+#endif
+    set_table({{"", "", "", "", "", "", ""}, {0, 0, 0, 0, 0, 0, 0}});
+    dateioeffnen();
+    expect_table(BUILT_IN, "read-only place");
+    const Table mine = {{"ME", "", "", "", "", "", ""}, {5, 4, 3, 2, 1, 0, 0}};
+    set_table(mine);
+    dateispeichern();
+    expect_table(mine, "after the failed save");
+    struct stat st;
+    EXPECT_NE(stat("/proc/.orbalune", &st), 0);
+    EXPECT_NE(stat("/proc/highscore.dat", &st), 0);
+    ASSERT_EQ(chdir(cwd), 0);
+    std::free(cwd);
+}
+
+// Folder rights are no obstacle to root, so this one runs only for other users.
+TEST(HighscoreFile, AFolderWithoutWriteRightsKeepsTheOldTable) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    const std::string home = fresh_home();
+    const Table old = {{"OLD", "", "", "", "", "", ""}, {9, 8, 7, 6, 5, 4, 3}};
+    write_file(highscore_file(), file_of(old));
+    const std::string file = highscore_file();
+    const size_t slash = file.rfind('/');
+    const std::string folder = slash == std::string::npos ? home : file.substr(0, slash);
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    dateioeffnen();
+    EXPECT_TRUE(same_table(table(), old));
+    set_table(BUILT_IN);
+    dateispeichern();
+    EXPECT_EQ(read_file(file), file_of(old));
+    expect_table(BUILT_IN, "in memory");
+    chmod(folder.c_str(), 0755);
+}
+
+// A save killed at any moment leaves the old table or the new one on disk, whole. A child
+// saves two tables in turn without a pause; it is killed after a random time.
+TEST(HighscoreFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTableWhole) {
+    fresh_home();
+    const Table a = {{"AAAAAAAA", "A", "", "A A", "AA", "A", "A"},
+                     {7000, 6000, 5000, 4000, 3000, 2000, 1000}};
+    const Table b = {{"BBBBBBBB", "BB", "B", "", "B", "BBB", "B"}, {9, 8, 7, 6, 5, 4, 3}};
+    write_file(highscore_file(), file_of(a));
+    std::mt19937 rng(4711);
+    int seen_a = 0, seen_b = 0, rounds = 0;
+    for (; rounds < 300 && (rounds < 30 || seen_b == 0 || seen_a == 0); ++rounds) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (bool next_b = rounds % 2 == 0;; next_b = !next_b) {
+                set_table(next_b ? b : a);
+                dateispeichern();
+            }
+        }
+        usleep(static_cast<useconds_t>(rng() % 30000));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const std::string on_disk = read_file(highscore_file());
+        const bool is_a = on_disk == file_of(a), is_b = on_disk == file_of(b);
+        ASSERT_TRUE(is_a || is_b) << "round " << rounds << ": " << on_disk;
+        seen_a += is_a;
+        seen_b += is_b;
+        set_table(BUILT_IN);
+        dateioeffnen();
+        EXPECT_TRUE(same_table(table(), is_a ? a : b));
+    }
+    std::printf("%d kills: the old table %d times, the new one %d times\n", rounds, seen_a, seen_b);
+    EXPECT_GT(seen_b, 0) << "no save ever finished before the kill";
+}
+
+// Thousands of generated files: reading never fails, and whatever table was read, the
+// file the game writes for it reads back as the same table.
+TEST(HighscoreFile, GeneratedFilesReadWithoutHarmAndEveryWrittenTableReadsBackUnchanged) {
+    fresh_home();
+    std::mt19937 rng(20240611);
+    auto pick = [&](const std::string& from) { return from[rng() % from.size()]; };
+    const std::string number_chars = "0123456789+- \t\r\v\fx";
+    auto random_line = [&]() {
+        std::string line;
+        const unsigned kind = rng() % 4;
+        const size_t length = rng() % 8 == 0 ? rng() % 2000 : rng() % 24;
+        for (size_t i = 0; i < length; ++i) {
+            if (kind == 0)
+                line += static_cast<char>(rng() % 256);  // any byte, new lines included
+            else if (kind == 1)
+                line += pick(number_chars);
+            else if (kind == 2)
+                line += static_cast<char>('0' + rng() % 10);
+            else
+                line += static_cast<char>(' ' + rng() % 95);
+        }
+        return line;
+    };
+    const int files = 20000;
+    int saved = 0;
+    for (int n = 0; n < files; ++n) {
+        std::string text;
+        const int lines = static_cast<int>(rng() % 20);
+        for (int l = 0; l < lines; ++l) text += random_line() + (rng() % 10 ? "\n" : "");
+        write_file(highscore_file(), text);
+        set_table(BUILT_IN);
+        dateioeffnen();
+        const Table read = table();
+        // Every tenth table, and a random table of any names and scores, through the save.
+        if (n % 10 != 0) continue;
+        Table made = read;
+        for (int p = 0; p < 7; ++p) {
+            std::string name = random_line();
+            for (char& c : name)
+                if (c == '\n') c = ' ';  // a name is one line
+            made.names[p] = name;
+            made.scores[p] = static_cast<int>(rng());
+        }
+        for (const Table& t : {read, made}) {
+            set_table(t);
+            dateispeichern();
+            ASSERT_TRUE(read_file(highscore_file()) == file_of(t)) << "file " << n;
+            set_table(BUILT_IN);
+            dateioeffnen();
+            ASSERT_TRUE(same_table(table(), t)) << "file " << n;
+            ++saved;
+        }
+    }
+    std::printf("%d generated files read, %d tables written and read back\n", files, saved);
 }

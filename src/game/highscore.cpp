@@ -61,7 +61,11 @@ bool highscorepfad(std::string& ordner, std::string& datei) {
 void dateioeffnen() {
     std::string ordner, datei;
     std::ifstream ein;
-    if (highscorepfad(ordner, datei)) ein.open(datei);
+    // Only a plain file is read: a folder would give a blank table, a pipe would hold the
+    // start-up for ever and a device like /dev/zero would never end.
+    struct stat st;
+    if (highscorepfad(ordner, datei) && stat(datei.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        ein.open(datei);
     if (!ein.is_open()) {
         const int eingebaut[HIGHSCORE_PLAETZE] = {700, 600, 500, 400, 300, 200, 100};
         for (int platz = 1; platz <= HIGHSCORE_PLAETZE; ++platz) {

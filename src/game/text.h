@@ -8,7 +8,11 @@
 
 #include "game/state.h"
 
-// Puts the text into tempstring, renders it into ttftemp, draws it with its top-left
+// The longest text drawn: the rest of a longer one is cut off (it could only lie beyond
+// the right edge of the screen).
+const size_t TEXT_MAX = 1000;
+
+// Puts the text (at most TEXT_MAX characters of it) into tempstring, renders it into ttftemp, draws it with its top-left
 // corner at (x, y) on screen and frees it again: no rendered text outlives its line.
 // An empty text renders to nothing and draws nothing.
 void schreibetext(TTF_Font* schrift, const std::string& text, int x, int y,
