@@ -12,6 +12,7 @@
 #include "game/state.h"
 #include "support/scratch_dir.h"
 #include "support/sdl_fixture.h"
+#include "support/temp_home.h"
 
 namespace {
 
@@ -182,23 +183,13 @@ TEST(StartUp, WithoutTheFontTheProgramEndsWithStatusOneAndSaysWhere) {
     ASSERT_EQ(symlink((std::string(ORBALUNE_SOURCE_DIR) + "/data").c_str(),
                       (dir + "/data").c_str()), 0);
     const std::string cmd = "cd " + dir + " && HOME=" + dir +
-                            " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + ORBALUNE_BINARY +
+                            " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + ORBALUNE_EMULATOR + ORBALUNE_BINARY +
                             " >out.txt 2>err.txt";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    auto slurp = [](const std::string& path) {
-        std::string text;
-        if (FILE* f = std::fopen(path.c_str(), "r")) {
-            char buf[512];
-            size_t n;
-            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-            std::fclose(f);
-        }
-        return text;
-    };
-    EXPECT_EQ(slurp(dir + "/out.txt"), "lade Musik...\nlade Grafik...\n");
-    const std::string err = slurp(dir + "/err.txt");
+    EXPECT_EQ(read_file(dir + "/out.txt"), "lade Musik...\nlade Grafik...\n");
+    const std::string err = read_file(dir + "/err.txt");
     EXPECT_NE(err.find("future.ttf"), std::string::npos) << err;
     EXPECT_NE(err.find(dir), std::string::npos) << err;
 }

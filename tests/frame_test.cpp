@@ -8,6 +8,7 @@
 #include "game/frame.h"
 #include "game/state.h"
 #include "support/sdl_fixture.h"
+#include "support/temp_home.h"
 
 namespace {
 
@@ -204,16 +205,6 @@ TEST(StartUp, WithoutAudioTheProgramEndsWithStatusOneAndSaysWhy) {
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    auto slurp = [](const std::string& path) {
-        std::string text;
-        if (FILE* f = std::fopen(path.c_str(), "r")) {
-            char buf[512];
-            size_t n;
-            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-            std::fclose(f);
-        }
-        return text;
-    };
-    EXPECT_EQ(slurp(out), "");
-    EXPECT_NE(slurp(err).find("orbalune:"), std::string::npos) << slurp(err);
+    EXPECT_EQ(read_file(out), "");
+    EXPECT_NE(read_file(err).find("orbalune:"), std::string::npos) << read_file(err);
 }
