@@ -44,9 +44,10 @@ brightness() { convert "$work/$1.png" -colorspace gray -format '%[fx:mean]' info
 hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; sleep 0.1; }
 
 mkdir -p "$work/home"
-HOME="$work/home" SDL_AUDIODRIVER=dummy "$game" >"$work/out.log" 2>"$work/err.log" &
+# A real video driver this time (the test command selects the dummy one for the suites).
+env -u SDL_VIDEODRIVER HOME="$work/home" SDL_AUDIODRIVER=dummy "$game" >"$work/out.log" 2>"$work/err.log" &
 game_pid=$!
-xdotool search --sync --name "DURERADURi orbalune" >/dev/null || fail "no window"
+timeout 20 xdotool search --sync --name "DURERADURi orbalune" >/dev/null || fail "no window"
 sleep 1.5
 
 shot menu
