@@ -3,8 +3,8 @@
 # after a visit to the information and highscore screens, and checks that
 #  - memcheck finds no error and no definitely lost block, and
 #  - the heap still in use at the end is the same after 2N frames as after N.
-# Every image, tune and font is held for the whole run and every pool is a fixed array,
-# so whatever a frame allocates (texts, the level background) must be freed again; a
+# The run frees every image, tune and font at its end and every pool is a fixed array, so
+# whatever a frame allocates (texts, the level background) must have been freed again; a
 # frame that leaks, or that keeps growing a live structure, shows as more bytes in use
 # after the longer run. Usage: scripts/memory-check.sh [BUILD_DIR] [N]
 set -euo pipefail

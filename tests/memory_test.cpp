@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 
+#include "game/assets.h"
 #include "game/frame.h"
 #include "game/state.h"
 #include "support/autopilot.h"
@@ -29,6 +31,29 @@ bool click_at(double tx, double ty) {
         if (frame() != FRAME_NEXT) return false;
     }
     return false;
+}
+
+// The game holds its media to the end of the process. Each playing tune's decoder also
+// holds buffers whose size depends on how far the mixer's thread has got in real time,
+// not on the frames played; freeing everything here leaves only what a frame may have
+// lost or kept growing.
+void release_media() {
+    Mix_HaltMusic();
+    for (Mix_Music** track : {&bgm1, &bgm2, &bgm3, &bgm4, &bgm5, &bgm6, &bgm7, &bgm8, &bgm9,
+                              &bgm10, &highscoresound, &menuesound, &gameoversound,
+                              &infosound, &gewonnensound, &eingabesound}) {
+        Mix_FreeMusic(*track);
+        *track = nullptr;
+    }
+    for (Mix_Chunk** chunk : {&laser, &blast, &cashsound}) {
+        Mix_FreeChunk(*chunk);
+        *chunk = nullptr;
+    }
+    for (TTF_Font** f : {&font, &fontbig, &fontanzeige}) {
+        TTF_CloseFont(*f);
+        *f = nullptr;
+    }
+    free_images();
 }
 
 }  // namespace
@@ -59,6 +84,7 @@ TEST(MemoryRun, TheScreensThenFramesOfPlay) {
             ASSERT_EQ(frame(), FRAME_NEXT);
         }
         EXPECT_FALSE(any_screen());
+        release_media();
     }
     shut_down_sdl();
 }
