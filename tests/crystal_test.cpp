@@ -2,7 +2,7 @@
 
 #include "actors/crystal.h"
 #include "actors/playershots.h"
-#include "support/actor_pools.h"
+#include "support/actor_scene.h"
 #include "game/state.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST(Crystal, FliesInFor93FramesAndGrowsSixChainsAtTheirRoots) {
     kristallberechnung();
     EXPECT_FLOAT_EQ(kristallx, 317.5f);  // the starting frame already moves
     for (int i = 1; i < 92; ++i) kristallberechnung();
-    EXPECT_EQ(zaehleaktiv(drachenaktiv), 0);
+    EXPECT_EQ(count_active(drachenaktiv), 0);
     kristallberechnung();
     EXPECT_FLOAT_EQ(kristallx, 87.5f);
     EXPECT_EQ(kristallindex, 3);
@@ -52,7 +52,7 @@ TEST(Crystal, FliesInFor93FramesAndGrowsSixChainsAtTheirRoots) {
         EXPECT_FLOAT_EQ(drachep1y[i], wurzeln[i].y + (wurzeln[i].hoch ? -40 : 40)) << i;
         EXPECT_EQ(drachenschild[i], 23) << i;
     }
-    EXPECT_EQ(zaehleaktiv(drachenaktiv), 6);
+    EXPECT_EQ(count_active(drachenaktiv), 6);
 }
 
 TEST(Crystal, WaitsForTheLastChainThenLeavesInTheNextFrame) {
@@ -66,7 +66,7 @@ TEST(Crystal, WaitsForTheLastChainThenLeavesInTheNextFrame) {
     // The last chain dies in the chain update, after the crystal's in the same frame.
     drachenschild[5] = 1;
     drachenindex[5] = 0;
-    setzeschuss(0, drachex5[5] + 5, drachey5[5] + 0.5f * 1 + 5);
+    shot_at(0, drachex5[5] + 5, drachey5[5] + 0.5f * 1 + 5);
     kristallberechnung();
     drachenberechnung();
     ASSERT_FALSE(drachenaktiv[5]);
@@ -157,7 +157,7 @@ TEST(Crystal, OnlyTheTipBoxTakesHitsAndItsEdgesMiss) {
         schussaktiv[0] = false;
         dracheninit(100, 150, false);
         kettenschritte(80);  // unfolded; the next frame moves the tip by (+1, -1)
-        setzeschuss(0, drachex5[0] + 1 + f.dx, drachey5[0] - 1 + f.dy);
+        shot_at(0, drachex5[0] + 1 + f.dx, drachey5[0] - 1 + f.dy);
         drachenberechnung();
         EXPECT_EQ(drachenschild[0], f.trifft ? 22 : 23) << f.dx << "," << f.dy;
         EXPECT_EQ(schussaktiv[0], !f.trifft) << f.dx << "," << f.dy;
@@ -168,8 +168,8 @@ TEST(Crystal, RootAndMiddleSegmentsTakeNoHits) {
     level = 13;
     dracheninit(100, 150, true);
     kettenschritte(20);  // unfolding: the next frame moves segment 2 by 0.2 and the tip by 0.5
-    setzeschuss(0, drachex[0] + 5, drachey[0] + 5);
-    setzeschuss(1, drachex2[0] + 5, drachey2[0] - 0.2f + 5);
+    shot_at(0, drachex[0] + 5, drachey[0] + 5);
+    shot_at(1, drachex2[0] + 5, drachey2[0] - 0.2f + 5);
     drachenberechnung();
     EXPECT_EQ(drachenschild[0], 23);
     EXPECT_TRUE(schussaktiv[0]);
@@ -181,14 +181,14 @@ TEST(Crystal, LastOfSeveralShotsKillsAndEveryShotInsideIsUsedUp) {
     punkte = 1000;
     dracheninit(100, 150, true);
     drachenschild[0] = 2;
-    for (int i = 0; i < 4; ++i) setzeschuss(10 + i, drachex5[0] + 3 + i, drachey5[0] - 0.5f + 5);
+    for (int i = 0; i < 4; ++i) shot_at(10 + i, drachex5[0] + 3 + i, drachey5[0] - 0.5f + 5);
     drachenberechnung();
     EXPECT_FALSE(drachenaktiv[0]);
     EXPECT_EQ(drachenschild[0], -2);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(schussaktiv[10 + i]) << i;
     EXPECT_EQ(punkte, 1500);
     // A dead chain no longer takes shots or pays.
-    setzeschuss(20, drachex5[0] + 5, drachey5[0] + 5);
+    shot_at(20, drachex5[0] + 5, drachey5[0] + 5);
     drachenberechnung();
     EXPECT_TRUE(schussaktiv[20]);
     EXPECT_EQ(punkte, 1500);

@@ -3,7 +3,7 @@
 #include "actors/crystal.h"
 #include "actors/dragon.h"
 #include "actors/playershots.h"
-#include "support/actor_pools.h"
+#include "support/actor_scene.h"
 #include "game/state.h"
 
 namespace {
@@ -22,7 +22,7 @@ void imerstenschenkel() {
 
 // Fills the hit box (as it will stand after the next (-2, +2) step) with n shots.
 void trefferladen(int n) {
-    for (int i = 0; i < n; ++i) setzeschuss(i, dragonx - 2 + 41 + 0.4f * i, dragony + 2 + 100);
+    for (int i = 0; i < n; ++i) shot_at(i, dragonx - 2 + 41 + 0.4f * i, dragony + 2 + 100);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ TEST(Dragon, CannotBeHitWhileRising) {
     initdragon();
     schritte(100);
     // A shot in the middle of the box where the next frame puts it flies through.
-    setzeschuss(0, dragonx + 52, dragony - 1 + 105);
+    shot_at(0, dragonx + 52, dragony - 1 + 105);
     berechnedragon();
     EXPECT_TRUE(schussaktiv[0]);
     EXPECT_EQ(dragonschild, 300);
@@ -82,15 +82,15 @@ TEST(Dragon, LoopsTheDiamondIn77FramesWithTwoStepsAtThreeCorners) {
 TEST(Dragon, FiresTwelveTowerShotsALoopTheFirstFromItsFirstFiringPoint) {
     initdragon();
     schritte(222);  // step 6
-    EXPECT_EQ(zaehleaktiv(drachenschussaktiv), 0);
+    EXPECT_EQ(count_active(drachenschussaktiv), 0);
     berechnedragon();  // step 7, at (86, 37)
-    ASSERT_EQ(zaehleaktiv(drachenschussaktiv), 1);
+    ASSERT_EQ(count_active(drachenschussaktiv), 1);
     EXPECT_FLOAT_EQ(dragonx, 86.0f);
     EXPECT_FLOAT_EQ(dragony, 37.0f);
     EXPECT_FLOAT_EQ(drachenschussx[0], 106.0f);
     EXPECT_FLOAT_EQ(drachenschussy[0], 179.0f);
     schritte(293 - 223);  // to the end of the first loop
-    EXPECT_EQ(zaehleaktiv(drachenschussaktiv), 12);
+    EXPECT_EQ(count_active(drachenschussaktiv), 12);
 }
 
 TEST(Dragon, HitBoxEdgesMissAndTheInsideHits) {
@@ -105,7 +105,7 @@ TEST(Dragon, HitBoxEdgesMissAndTheInsideHits) {
     for (const Fall& f : faelle) {
         imerstenschenkel();
         schussaktiv[0] = false;
-        setzeschuss(0, dragonx - 2 + f.dx, dragony + 2 + f.dy);
+        shot_at(0, dragonx - 2 + f.dx, dragony + 2 + f.dy);
         berechnedragon();
         EXPECT_EQ(dragonschild, f.trifft ? 299 : 300) << f.dx << "," << f.dy;
         EXPECT_EQ(schussaktiv[0], !f.trifft) << f.dx << "," << f.dy;
@@ -132,8 +132,8 @@ TEST(Dragon, The300thHitStartsTheDeathSequence) {
     EXPECT_FALSE(schussaktiv[0]);
 
     // Hits beyond the last still use up their shots.
-    setzeschuss(0, dragonx + 50, dragony + 100);
-    setzeschuss(1, dragonx + 51, dragony + 101);
+    shot_at(0, dragonx + 50, dragony + 100);
+    shot_at(1, dragonx + 51, dragony + 101);
     berechnedragon();
     EXPECT_EQ(dragonschild, -2);
     EXPECT_EQ(dragonindex, 92);
@@ -149,7 +149,7 @@ TEST(Dragon, DiesInSixBurstsOf350AndVanishes29FramesAfterTheKillingHit) {
     berechnedragon();
     ASSERT_EQ(dragonindex, 91);
     const float x = dragonx, y = dragony;
-    const int shots = zaehleaktiv(drachenschussaktiv);
+    const int shots = count_active(drachenschussaktiv);
 
     // Burst steps at clock 95, 100, ... 120.
     struct Stand {
@@ -165,7 +165,7 @@ TEST(Dragon, DiesInSixBurstsOf350AndVanishes29FramesAfterTheKillingHit) {
         EXPECT_TRUE(dragonaktiv) << s.frames;
     }
     // Still swallowing shots while dying.
-    setzeschuss(5, x + 50, y + 100);
+    shot_at(5, x + 50, y + 100);
     berechnedragon();
     EXPECT_FALSE(schussaktiv[5]);
     EXPECT_EQ(punkte, 2100);
@@ -173,7 +173,7 @@ TEST(Dragon, DiesInSixBurstsOf350AndVanishes29FramesAfterTheKillingHit) {
     // It stood still and fired nothing.
     EXPECT_FLOAT_EQ(dragonx, x);
     EXPECT_FLOAT_EQ(dragony, y);
-    EXPECT_EQ(zaehleaktiv(drachenschussaktiv), shots);
+    EXPECT_EQ(count_active(drachenschussaktiv), shots);
 
     schritte(10);
     EXPECT_EQ(punkte, 2100);

@@ -5,7 +5,7 @@
 #include "actors/drones.h"
 #include "actors/playershots.h"
 #include "game/state.h"
-#include "support/shots.h"
+#include "support/actor_scene.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ TEST_F(DroneUpdate, TakesFifteenShotHitsAndDiesOnTheLast) {
         SetUp();
         punkte = 0;
         for (bool& a : schussaktiv) a = false;
-        for (int s = 0; s < c.shots; ++s) place_shot(s, 209, 110);
+        for (int s = 0; s < c.shots; ++s) shot_at(s, 209, 110);
         berechnegegner2();
         EXPECT_EQ(gegner2aktiv[0], c.alive) << c.shots;
         EXPECT_EQ(gegner2schild[0], c.hp) << c.shots;
@@ -163,9 +163,9 @@ TEST_F(DroneUpdate, TakesFifteenShotHitsAndDiesOnTheLast) {
 
 TEST_F(DroneUpdate, LastHitPointPaysOnceAndLetsTheOtherShotsFlyOn) {
     gegner2schild[0] = 1;
-    place_shot(3, 205, 105);
-    place_shot(7, 210, 110);
-    place_shot(20, 215, 115);
+    shot_at(3, 205, 105);
+    shot_at(7, 210, 110);
+    shot_at(20, 215, 115);
     berechnegegner2();
     EXPECT_FALSE(gegner2aktiv[0]);
     EXPECT_EQ(punkte, 150);
@@ -183,7 +183,7 @@ TEST_F(DroneUpdate, ShotsHitOnlyStrictlyInsideTheBoxAfterTheStep) {
     };
     for (const Case& c : cases) {
         SetUp();
-        place_shot(0, c.sx, c.sy);
+        shot_at(0, c.sx, c.sy);
         berechnegegner2();
         EXPECT_EQ(schussaktiv[0], !c.hit) << c.sx << "," << c.sy;
         EXPECT_EQ(gegner2schild[0], c.hit ? 14 : 15) << c.sx << "," << c.sy;
@@ -204,7 +204,7 @@ TEST_F(DroneUpdate, FrontShieldDestroysAtItsCostAndLetsTheFramesShotsPass) {
         schildaktiv = c.up;
         schildx = 205;  // the drone's lower right corner (219, 120) lies inside
         schildy = 105;
-        place_shot(0, 209, 110);
+        shot_at(0, 209, 110);
         berechnegegner2();
         EXPECT_EQ(gegner2aktiv[0], c.alive);
         EXPECT_FLOAT_EQ(schussenergie, c.energy);

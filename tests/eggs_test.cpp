@@ -7,7 +7,7 @@
 #include "actors/enemyshots.h"
 #include "actors/playershots.h"
 #include "game/state.h"
-#include "support/shots.h"
+#include "support/actor_scene.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(EggEntry, ArrivesAfterThreeHundredTwentyMinusTargetFramesAndCannotBeHitBefo
     initkillerei(220, 115, 200);
     for (int frame = 1; frame < 100; ++frame) {
         // A shot right in the weak spot flies through while the egg enters.
-        place_shot(0, killereix[0] - 1 + 10, killereiy[0] + 24);
+        shot_at(0, killereix[0] - 1 + 10, killereiy[0] + 24);
         berechnekillerei();
         ASSERT_FALSE(killereipositionwahr[0]) << frame;
         ASSERT_EQ(killereix[0], 320.0f - frame);
@@ -138,7 +138,7 @@ TEST(EggWeakSpot, OnlyShotsStrictlyInsideTheLeftSpotHit) {
     xpos = -500;
     for (const Case& c : cases) {
         setze_ei(0, 100, 100, 10);
-        place_shot(0, c.sx, c.sy);
+        shot_at(0, c.sx, c.sy);
         berechnekillerei();
         EXPECT_EQ(schussaktiv[0], !c.hit) << c.sx << "," << c.sy;
         EXPECT_EQ(killereischild[0], c.hit ? 9 : 10) << c.sx << "," << c.sy;
@@ -148,7 +148,7 @@ TEST(EggWeakSpot, OnlyShotsStrictlyInsideTheLeftSpotHit) {
 TEST(EggDeath, ComesTheFrameAfterTheLastHitWhichStillTakesEveryShot) {
     xpos = -500;
     setze_ei(0, 100, 100, 2);
-    for (int s : {4, 9, 30}) place_shot(s, 100, 120);  // inside the spot at (97, 103)
+    for (int s : {4, 9, 30}) shot_at(s, 100, 120);  // inside the spot at (97, 103)
     berechnekillerei();
     EXPECT_TRUE(killereiaktiv[0]);
     EXPECT_EQ(killereischild[0], -1);
@@ -156,7 +156,7 @@ TEST(EggDeath, ComesTheFrameAfterTheLastHitWhichStillTakesEveryShot) {
     EXPECT_EQ(punkte, 0);
 
     // Next frame: it moves once more, dies there and takes no shot.
-    place_shot(0, 96, 124);  // inside the spot at (94, 106)
+    shot_at(0, 96, 124);  // inside the spot at (94, 106)
     berechnekillerei();
     EXPECT_FALSE(killereiaktiv[0]);
     EXPECT_EQ(killereix[0], 94.0f);

@@ -8,14 +8,14 @@
 #include "game/assets.h"
 #include "game/startup.h"
 #include "game/state.h"
-#include "support/shots.h"
+#include "support/actor_scene.h"
 #include "support/sdl_fixture.h"
 
 namespace {
 
 // n shots at the middle of the hit box; a frame's move (at most 2.5 across) keeps them in.
 void schiesse(int n) {
-    for (int s = 0; s < n; ++s) place_shot(s, frankenx + 22.5f, frankeny + 70);
+    for (int s = 0; s < n; ++s) shot_at(s, frankenx + 22.5f, frankeny + 70);
 }
 
 void laufe(int frames) {
@@ -27,14 +27,14 @@ void laufe(int frames) {
 TEST(Frankenstein, ShotsPassThroughForTwoHundredFiftyFourUpdates) {
     initfranken();
     for (int update = 1; update <= 254; ++update) {
-        place_shot(0, 220, 100);  // the box is (210, 85)-(235, 135) while it fades in
+        shot_at(0, 220, 100);  // the box is (210, 85)-(235, 135) while it fades in
         frankenberechnung();
         ASSERT_TRUE(schussaktiv[0]) << update;
         ASSERT_EQ(frankenx, 200.0f);
         ASSERT_EQ(frankeny, 40.0f);
     }
     EXPECT_EQ(frankenschild, 500);
-    place_shot(0, 220, 100);
+    shot_at(0, 220, 100);
     frankenberechnung();
     EXPECT_EQ(frankenindex, 255);
     EXPECT_FALSE(schussaktiv[0]);
@@ -85,7 +85,7 @@ TEST(Frankenstein, HitBoxEdgesMiss) {
     for (const Case& c : cases) {
         initfranken();
         frankenindex = 459;
-        place_shot(0, c.sx, c.sy);
+        shot_at(0, c.sx, c.sy);
         frankenberechnung();
         EXPECT_EQ(schussaktiv[0], !c.hit) << c.sx << "," << c.sy;
         EXPECT_EQ(frankenschild, c.hit ? 499 : 500) << c.sx << "," << c.sy;

@@ -4,7 +4,7 @@
 #include "actors/mine.h"
 #include "actors/playershots.h"
 #include "game/state.h"
-#include "support/shots.h"
+#include "support/actor_scene.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ TEST(MineAnimation, RunsFromZeroToFourteen) {
 TEST(MineShots, EveryShotInsideCountsAndTheMineDiesOnce) {
     xpos = -500;
     setze_ruhende_mine(100, 100, 2);
-    for (int s : {1, 5, 6, 40}) place_shot(s, 125, 125);
-    place_shot(2, 150, 125);  // on the right edge
+    for (int s : {1, 5, 6, 40}) shot_at(s, 125, 125);
+    shot_at(2, 150, 125);  // on the right edge
     berechnemine();
     for (int s : {1, 5, 6, 40}) EXPECT_FALSE(schussaktiv[s]) << s;
     EXPECT_TRUE(schussaktiv[2]);
@@ -94,15 +94,15 @@ TEST(MineShots, EveryShotInsideCountsAndTheMineDiesOnce) {
 TEST(MineShots, EightyHitsKill) {
     xpos = -500;
     setze_ruhende_mine(100, 100, 80);
-    for (int s = 0; s < 60; ++s) place_shot(s, 101 + s % 40, 110);
+    for (int s = 0; s < 60; ++s) shot_at(s, 101 + s % 40, 110);
     berechnemine();
     EXPECT_TRUE(mineaktiv);
     EXPECT_EQ(mineschild, 20);
-    for (int s = 0; s < 19; ++s) place_shot(s, 120, 120);
+    for (int s = 0; s < 19; ++s) shot_at(s, 120, 120);
     berechnemine();
     EXPECT_TRUE(mineaktiv);
     EXPECT_EQ(mineschild, 1);
-    place_shot(0, 120, 120);
+    shot_at(0, 120, 120);
     berechnemine();
     EXPECT_FALSE(mineaktiv);
     EXPECT_EQ(punkte, 250);
@@ -132,7 +132,7 @@ TEST(MineContact, FivePointTestOfTheMineInTheShip) {
 
 TEST(MineContact, ShipIsHurtInTheFrameTheMineDies) {
     setze_ruhende_mine(100, 100, 1);
-    place_shot(0, 101, 101);
+    shot_at(0, 101, 101);
     xpos = 110;
     ypos = 120;
     berechnemine();
@@ -162,7 +162,7 @@ TEST(MineSpawn, RestartsALappingMineButLeavesItsRingShots) {
 TEST(MineUpdate, DoesNothingOutOfPlay) {
     minex = 5;
     mineindexcounter = 7;
-    place_shot(0, 10, 10);
+    shot_at(0, 10, 10);
     miney = 0;
     berechnemine();
     EXPECT_EQ(minex, 5.0f);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/playershots.h"
-#include "support/actor_pools.h"
+#include "support/actor_scene.h"
 #include "actors/skull.h"
 #include "game/state.h"
 
@@ -39,7 +39,7 @@ TEST(Skull, DuringTheEntryItTakesNoHitsAndShowsNoEye) {
     initschaedel();
     schritte(200);
     // A shot in the middle of the hit box where the next update puts the skull passes.
-    setzeschuss(0, schaedelx - 0.5f + 30, schaedely + 40);
+    shot_at(0, schaedelx - 0.5f + 30, schaedely + 40);
     berechneschaedel();
     EXPECT_FALSE(schaedelpositionerreicht);
     EXPECT_FALSE(schaedelaugeaktiv);
@@ -52,7 +52,7 @@ TEST(Skull, The251stHitStartsTheDeathRun) {
     ankunft();
     // Clocks 2..6 all move the skull by (+7, +4): 250 hits in five frames of 50 shots.
     for (int frame = 0; frame < 5; ++frame) {
-        for (int i = 0; i < 50; ++i) setzeschuss(i, schaedelx + 7 + 30, schaedely + 4 + 40);
+        for (int i = 0; i < 50; ++i) shot_at(i, schaedelx + 7 + 30, schaedely + 4 + 40);
         berechneschaedel();
     }
     EXPECT_EQ(schaedelschild, 0);
@@ -61,7 +61,7 @@ TEST(Skull, The251stHitStartsTheDeathRun) {
 
     augenvelocityx = 1.5f;  // would carry the eye on; the death run stops it
     const float ex = augex, ey = augey;
-    setzeschuss(7, schaedelx + 7 + 30, schaedely + 4 + 40);
+    shot_at(7, schaedelx + 7 + 30, schaedely + 4 + 40);
     berechneschaedel();
     EXPECT_EQ(schaedelschild, -1);
     EXPECT_EQ(schaedelindex, 41);
@@ -84,7 +84,7 @@ TEST(Skull, HitBoxEdgesMissAndTheInsideHits) {
         schaedelschild = 250;
         schussaktiv[0] = false;
         // Clock 2 moves the skull by (+7, +4) before the hit test.
-        setzeschuss(0, schaedelx + 7 + f.dx, schaedely + 4 + f.dy);
+        shot_at(0, schaedelx + 7 + f.dx, schaedely + 4 + f.dy);
         berechneschaedel();
         EXPECT_EQ(schaedelschild, f.trifft ? 249 : 250) << f.dx << "," << f.dy;
         EXPECT_EQ(schussaktiv[0], !f.trifft) << f.dx << "," << f.dy;
@@ -167,7 +167,7 @@ TEST(Skull, DeathRunPaysNineBurstsAndEndsEverythingAfter99Frames) {
     ankunft();
     punkte = 0;
     schaedelschild = 0;
-    setzeschuss(0, schaedelx + 7 + 30, schaedely + 4 + 40);
+    shot_at(0, schaedelx + 7 + 30, schaedely + 4 + 40);
     berechneschaedel();
     ASSERT_EQ(schaedelindex, 41);
     const float sx = schaedelx, sy = schaedely, ex = augex, ey = augey;
@@ -183,7 +183,7 @@ TEST(Skull, DeathRunPaysNineBurstsAndEndsEverythingAfter99Frames) {
     EXPECT_EQ(punkte, 250);
 
     // Hits are still taken while dying, and pay nothing.
-    setzeschuss(1, schaedelx + 30, schaedely + 40);
+    shot_at(1, schaedelx + 30, schaedely + 40);
     berechneschaedel();
     EXPECT_FALSE(schussaktiv[1]);
     EXPECT_EQ(schaedelschild, -2);

@@ -4,7 +4,7 @@
 
 #include "actors/meteors.h"
 #include "actors/playershots.h"
-#include "support/actor_pools.h"
+#include "support/actor_scene.h"
 #include "actors/rules.h"
 #include "actors/wall.h"
 #include "game/state.h"
@@ -35,7 +35,7 @@ void fertigemauer() {
 
 TEST(Wall, BuildsUpOneBlockEveryOtherFrameInSlotOrder) {
     initmauergegner(160, 120);
-    EXPECT_EQ(zaehleaktiv(mauergegneraktiv), 1);
+    EXPECT_EQ(count_active(mauergegneraktiv), 1);
     EXPECT_TRUE(mauergegneraktiv[0]);
     struct Stand {
         int updates;
@@ -84,7 +84,7 @@ TEST(Wall, WhileBuildingItNeitherMovesNorTakesHitsNorHurts) {
     // The ship inside block 1's place, a shot in the core.
     xpos = 160 + 12 + 6 - 32;
     ypos = 120 + 6;
-    setzeschuss(0, 165, 125);
+    shot_at(0, 165, 125);
     schritte(55);
     EXPECT_FLOAT_EQ(mauergegnerx[0], 160.0f);
     EXPECT_FLOAT_EQ(mauergegnery[0], 120.0f);
@@ -130,10 +130,10 @@ TEST(Wall, BlockTakesTwentyHitsAndEdgesMiss) {
     const int k = 9;  // a block of the second ring, away from the ship
     const float bx = mauergegnerx[k], by = mauergegnery[k];
     // The wall rests, so the block stays put. Edge shots first.
-    setzeschuss(0, bx, by + 6);
-    setzeschuss(1, bx + 12, by + 6);
-    setzeschuss(2, bx + 6, by);
-    setzeschuss(3, bx + 6, by + 12);
+    shot_at(0, bx, by + 6);
+    shot_at(1, bx + 12, by + 6);
+    shot_at(2, bx + 6, by);
+    shot_at(3, bx + 6, by + 12);
     mauergegnerberechnung();
     EXPECT_EQ(mauergegnerschild[k], 20);
     for (int i = 0; i < 4; ++i) {
@@ -142,12 +142,12 @@ TEST(Wall, BlockTakesTwentyHitsAndEdgesMiss) {
     }
     // 19 hits in one frame leave it standing; the 20th kills it, and no score is paid.
     punkte = 0;
-    for (int i = 0; i < 19; ++i) setzeschuss(i, bx + 0.5f + 0.5f * i, by + 6);
+    for (int i = 0; i < 19; ++i) shot_at(i, bx + 0.5f + 0.5f * i, by + 6);
     mauergegnerberechnung();
     EXPECT_TRUE(mauergegneraktiv[k]);
     EXPECT_EQ(mauergegnerschild[k], 1);
-    setzeschuss(0, bx + 6, by + 6);
-    setzeschuss(1, bx + 7, by + 6);  // also used up beyond the last hit point
+    shot_at(0, bx + 6, by + 6);
+    shot_at(1, bx + 7, by + 6);  // also used up beyond the last hit point
     mauergegnerberechnung();
     EXPECT_FALSE(mauergegneraktiv[k]);
     EXPECT_FALSE(schussaktiv[0]);
@@ -158,7 +158,7 @@ TEST(Wall, BlockTakesTwentyHitsAndEdgesMiss) {
 TEST(Wall, WithoutItsCoreTheWallStandsStillAndStillHurts) {
     fertigemauer();
     mauergegnerschild[0] = 1;
-    setzeschuss(0, mauergegnerx[0] + 6, mauergegnery[0] + 6);
+    shot_at(0, mauergegnerx[0] + 6, mauergegnery[0] + 6);
     mauergegnerberechnung();
     ASSERT_FALSE(mauergegneraktiv[0]);
 
@@ -226,7 +226,7 @@ TEST(Wall, BlockDyingThisFrameStillSmashesAMeteor) {
     mauergegneraktiv[0] = false;
     const int k = 20;
     mauergegnerschild[k] = 1;
-    setzeschuss(0, mauergegnerx[k] + 6, mauergegnery[k] + 6);
+    shot_at(0, mauergegnerx[k] + 6, mauergegnery[k] + 6);
     meteorx[0] = mauergegnerx[k] + 2;
     meteory[0] = mauergegnery[k] + 2;
     meteoraktiv[0] = true;
@@ -242,7 +242,7 @@ TEST(Wall, SecondSpawnReplacesTheWallWhole) {
     mauergegnerschild[5] = 3;
     mauergegneraktiv[7] = false;
     initmauergegner(100, 100);
-    EXPECT_EQ(zaehleaktiv(mauergegneraktiv), 1);
+    EXPECT_EQ(count_active(mauergegneraktiv), 1);
     EXPECT_FALSE(maueristfertig);
     EXPECT_EQ(mauergegnerindexcounter, 0);
     EXPECT_EQ(mauergegnerschild[5], 20);
@@ -258,19 +258,19 @@ TEST(Wall, BuildUpCutShortByANewGameAddsNoMoreBlocks) {
     for (bool& aktiv : mauergegneraktiv) aktiv = false;  // what the new-game reset clears
     for (int i = 0; i < 100; ++i) {
         mauergegnerberechnung();
-        ASSERT_EQ(zaehleaktiv(mauergegneraktiv), 0) << "update " << i + 1;
+        ASSERT_EQ(count_active(mauergegneraktiv), 0) << "update " << i + 1;
     }
 }
 
 TEST(Wall, NoWallAppearsBeforeTheFirstSpawn) {
     for (int i = 0; i < 100; ++i) {
         mauergegnerberechnung();
-        ASSERT_EQ(zaehleaktiv(mauergegneraktiv), 0) << "update " << i + 1;
+        ASSERT_EQ(count_active(mauergegneraktiv), 0) << "update " << i + 1;
     }
     // A later spawn still builds the whole wall.
     initmauergegner(160, 120);
     xpos = 150;
     ypos = 115;
     schritte(56);
-    EXPECT_EQ(zaehleaktiv(mauergegneraktiv), 29);
+    EXPECT_EQ(count_active(mauergegneraktiv), 29);
 }
