@@ -47,29 +47,20 @@ void menueanheben() {
     gameoveraktiv = false;
 }
 
-namespace {
-
-void set_direction_flags(bool* a, bool* b, bool held) {
-    *a = held;
-    if (b != nullptr) *b = held;
-}
-
-}  // namespace
-
 #ifdef ORBALUNE_GP2X
 void handle_event(const SDL_Event& e) {
     if (e.type != SDL_JOYBUTTONDOWN && e.type != SDL_JOYBUTTONUP) return;
     const bool held = e.type == SDL_JOYBUTTONDOWN;
     switch (e.jbutton.button) {
-        case 0: set_direction_flags(&hoch, nullptr, held); break;
-        case 4: set_direction_flags(&runter, nullptr, held); break;
-        case 6: set_direction_flags(&rechts, nullptr, held); break;
-        case 2: set_direction_flags(&links, nullptr, held); break;
+        case 0: hoch = held; break;
+        case 4: runter = held; break;
+        case 6: rechts = held; break;
+        case 2: links = held; break;
         // Diagonals set and clear both of their directions.
-        case 1: set_direction_flags(&hoch, &links, held); break;
-        case 3: set_direction_flags(&runter, &links, held); break;
-        case 5: set_direction_flags(&runter, &rechts, held); break;
-        case 7: set_direction_flags(&hoch, &rechts, held); break;
+        case 1: hoch = links = held; break;
+        case 3: runter = links = held; break;
+        case 5: runter = rechts = held; break;
+        case 7: hoch = rechts = held; break;
         case 8:
         case 9:
             if (held) menueanheben();
@@ -86,10 +77,10 @@ void handle_event(const SDL_Event& e) {
     if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return;
     const bool held = e.type == SDL_KEYDOWN;
     switch (e.key.keysym.sym) {
-        case SDLK_UP: set_direction_flags(&hoch, nullptr, held); break;
-        case SDLK_DOWN: set_direction_flags(&runter, nullptr, held); break;
-        case SDLK_RIGHT: set_direction_flags(&rechts, nullptr, held); break;
-        case SDLK_LEFT: set_direction_flags(&links, nullptr, held); break;
+        case SDLK_UP: hoch = held; break;
+        case SDLK_DOWN: runter = held; break;
+        case SDLK_RIGHT: rechts = held; break;
+        case SDLK_LEFT: links = held; break;
         case SDLK_ESCAPE:
         case SDLK_RETURN:
             if (held) menueanheben();
