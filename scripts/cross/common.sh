@@ -199,3 +199,38 @@ cross_build_and_test() {
   cross_log "testing $dir"
   (cd "$dir" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$cross_jobs")
 }
+
+# Builds one autoconf package into ROOT's /usr/local as a static library only, with the
+# compiler cross_cc, the flags cross_cflags and the host triplet cross_host; headers,
+# libraries and pkg-config files already in ROOT's /usr/local are found.
+cross_autoconf() {
+  local root="$1" dir="$2"; shift 2
+  (
+    cd "$dir"
+    export CC="$cross_cc --sysroot=$root" CFLAGS="$cross_cflags"
+    export CPPFLAGS="-I$root/usr/local/include" LDFLAGS="-L$root/usr/local/lib"
+    export PKG_CONFIG_SYSROOT_DIR="$root" PKG_CONFIG_LIBDIR="$root/usr/local/lib/pkgconfig"
+    ./configure -q --host="$cross_host" --prefix=/usr/local --enable-static --disable-shared "$@" \
+      >configure.out 2>&1 || { tail -30 configure.out; exit 1; }
+  )
+}
+
+# Builds one CMake package from SOURCE into ROOT's /usr/local as a static library only,
+# with cross_cc, cross_cxx and cross_cflags.
+cross_cmake() {
+  local root="$1" src="$2"; shift 2
+  local build="$src/cross-build"
+  cmake -S "$src" -B "$build" -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=mips \
+    -DCMAKE_C_COMPILER="$cross_cc" -DCMAKE_CXX_COMPILER="$cross_cxx" -DCMAKE_SYSROOT="$root" \
+    -DCMAKE_C_FLAGS="$cross_cflags" -DCMAKE_CXX_FLAGS="$cross_cflags" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr/local -DBUILD_SHARED_LIBS=OFF "$@" \
+    >"$src/configure.out" 2>&1 || { tail -30 "$src/configure.out"; return 1; }
+  cross_make "$build" -j "$cross_jobs"
+  cross_make "$build" install DESTDIR="$root"
+}
+
+# Runs make in a directory, showing its log only when it fails.
+cross_make() {
+  local dir="$1"; shift
+  make -C "$dir" "$@" >"$dir/make.out" 2>&1 || { tail -40 "$dir/make.out"; return 1; }
+}

@@ -1,0 +1,201 @@
+# What orbalune-mips and orbalune-mips32r2 share; sourced by their build scripts, not run.
+# uclibc_build_and_test TARGET [cmake options...] builds the target's uClibc-ng toolchain
+# (uclibc-toolchain.sh), a library root, then the game and its suite as statically linked
+# programs into build-cross-TARGET/, runs the suite under qemu-mipsel on a CPU of the
+# target's kind and checks the programs' float ABI.
+#
+# The library root (cache entry TARGET-root-KEY) is the toolchain's uClibc sysroot with,
+# under /usr/local, every library built from source with that toolchain as a static
+# archive:
+#   - zlib, libpng, SDL_image and SDL_ttf from third_party/ (Debian's source archive does
+#     not serve them here); SDL_image loads BMP, PNG and JPEG;
+#   - SDL 1.2 (framebuffer and dummy video, OSS and dummy audio), SDL_mixer (WAV and Ogg
+#     Vorbis), FreeType, libjpeg-turbo, libogg and libvorbis from Debian's source packages;
+#   - googletest from Debian's /usr/src/googletest;
+# with pkg-config files that list every static library beneath each of them.
+
+. "$(dirname "${BASH_SOURCE[0]}")/uclibc-toolchain.sh"
+
+uclibc_sources=(libsdl1.2 sdl-mixer1.2 freetype libjpeg-turbo libogg libvorbis)
+uclibc_tarballs=(zlib-1.3.1 libpng-1.6.39 SDL_image-1.2.12 SDL_ttf-2.0.11)
+
+# Stops when a configure step left out a driver or format: CHECK_FILE PATTERN WHAT.
+uclibc_want() {
+  grep -q -- "$2" "$1" || { echo "$3 is missing ($2 not in $1)" >&2; return 1; }
+}
+
+uclibc_make_root() {
+  local root="$1" work="$1.work" p
+  rm -rf "$work"
+  mkdir -p "$work"
+  cp -a "$uct_prefix/sysroot" "$work/root"
+  rm -f "$work/root/.done"
+  local r="$work/root"
+  (
+    cd "$work"
+    apt-get "${cross_apt_opts[@]}" source -qq --download-only "${uclibc_sources[@]}" >/dev/null
+    for p in "${uclibc_sources[@]}"; do
+      dpkg-source -x --no-check "$p"_*.dsc "src-$p" >/dev/null
+    done
+    for p in "${uclibc_tarballs[@]}"; do
+      tar -xJf "$cross_root/third_party/$p.tar.xz"
+      mv "$p" "src-${p%-*}"
+    done
+  )
+  cross_host="$uct_triplet" cross_cc="$uct_triplet-gcc" cross_cxx="$uct_triplet-g++"
+  cross_cflags="-O2 -march=$uct_arch -m$uct_float-float"
+
+  cross_log "building zlib"
+  (
+    cd "$work/src-zlib"
+    CHOST="$uct_triplet" CC="$cross_cc --sysroot=$r" CFLAGS="$cross_cflags" \
+      ./configure --static --prefix=/usr/local >configure.out 2>&1 || { tail -30 configure.out; exit 1; }
+  )
+  cross_make "$work/src-zlib" -j "$cross_jobs"
+  cross_make "$work/src-zlib" install DESTDIR="$r"
+
+  cross_log "building libpng"
+  cross_autoconf "$r" "$work/src-libpng"
+  cross_make "$work/src-libpng" -j "$cross_jobs"
+  cross_make "$work/src-libpng" install DESTDIR="$r"
+
+  cross_log "building libjpeg-turbo"
+  # Its MIPS SIMD code needs the DSP extension, which neither target's CPU has.
+  cross_cmake "$r" "$work/src-libjpeg-turbo" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
+    -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DCMAKE_INSTALL_LIBDIR=lib
+
+  cross_log "building libogg and libvorbis"
+  cross_autoconf "$r" "$work/src-libogg"
+  cross_make "$work/src-libogg" -j "$cross_jobs"
+  cross_make "$work/src-libogg" install DESTDIR="$r"
+  cross_autoconf "$r" "$work/src-libvorbis" --disable-docs --disable-examples --disable-oggtest
+  cross_make "$work/src-libvorbis" -j "$cross_jobs"
+  cross_make "$work/src-libvorbis" install DESTDIR="$r"
+
+  cross_log "building FreeType"
+  cross_autoconf "$r" "$work/src-freetype" --enable-freetype-config --with-zlib=no \
+    --with-bzip2=no --with-png=no --with-harfbuzz=no --with-brotli=no
+  cross_make "$work/src-freetype" -j "$cross_jobs"
+  cross_make "$work/src-freetype" install DESTDIR="$r"
+
+  cross_log "building SDL 1.2"
+  cross_autoconf "$r" "$work/src-libsdl1.2" \
+    --disable-video-x11 --disable-video-directfb --disable-video-opengl --disable-video-svga \
+    --disable-video-ggi --disable-video-aalib --disable-video-caca --disable-video-qtopia \
+    --disable-video-picogui --disable-video-xbios --disable-video-gem --disable-video-ps2gs \
+    --disable-video-ps3 --disable-alsa --disable-pulseaudio --disable-esd --disable-arts \
+    --disable-nas --disable-diskaudio --disable-input-tslib --disable-loadso --disable-rpath \
+    --enable-video-fbcon --enable-video-dummy --enable-oss --enable-dummyaudio
+  local want
+  for want in SDL_VIDEO_DRIVER_FBCON SDL_VIDEO_DRIVER_DUMMY SDL_AUDIO_DRIVER_OSS SDL_AUDIO_DRIVER_DUMMY; do
+    uclibc_want "$work/src-libsdl1.2/include/SDL_config.h" "^#define $want 1" "SDL: $want"
+  done
+  cross_make "$work/src-libsdl1.2" -j "$cross_jobs"
+  cross_make "$work/src-libsdl1.2" install DESTDIR="$r"
+
+  # The companions' configure scripts look for SDL through sdl-config and for FreeType
+  # through freetype-config; the first names the root while they run.
+  sed -i "s|^prefix=.*|prefix=$r/usr/local|" "$r/usr/local/bin/sdl-config"
+  local sdl=(--with-sdl-prefix="$r/usr/local" --disable-sdltest)
+
+  cross_log "building SDL_mixer"
+  cross_autoconf "$r" "$work/src-sdl-mixer1.2" "${sdl[@]}" \
+    --disable-music-cmd --disable-music-mod --disable-music-mod-modplug --disable-music-midi \
+    --disable-music-fluidsynth-midi --disable-music-flac --disable-music-mp3 \
+    --disable-music-mp3-mad-gpl --disable-smpegtest --enable-music-wave --enable-music-ogg \
+    --disable-music-ogg-shared LIBS="-lvorbis -logg -lm"
+  uclibc_want "$work/src-sdl-mixer1.2/Makefile" -DOGG_MUSIC "SDL_mixer: Ogg Vorbis"
+  uclibc_want "$work/src-sdl-mixer1.2/Makefile" -DWAV_MUSIC "SDL_mixer: WAV music"
+  cross_make "$work/src-sdl-mixer1.2" build
+  cross_make "$work/src-sdl-mixer1.2" -j "$cross_jobs" build/libSDL_mixer.la
+  cross_make "$work/src-sdl-mixer1.2" install-hdrs install-lib DESTDIR="$r"
+
+  cross_log "building SDL_image"
+  cross_autoconf "$r" "$work/src-SDL_image" "${sdl[@]}" --enable-bmp --enable-png --enable-jpg \
+    --disable-png-shared --disable-jpg-shared --disable-tif --disable-webp LIBS="-lz -lm"
+  for want in LOAD_BMP LOAD_PNG LOAD_JPG; do
+    uclibc_want "$work/src-SDL_image/Makefile" "-D$want=1" "SDL_image: $want"
+  done
+  cross_make "$work/src-SDL_image" -j "$cross_jobs" libSDL_image.la
+  cross_make "$work/src-SDL_image" install-libLTLIBRARIES install-libSDL_imageincludeHEADERS DESTDIR="$r"
+
+  cross_log "building SDL_ttf"
+  FREETYPE_CONFIG="$r/usr/local/bin/freetype-config" \
+    cross_autoconf "$r" "$work/src-SDL_ttf" "${sdl[@]}" --without-x
+  cross_make "$work/src-SDL_ttf" -j "$cross_jobs" libSDL_ttf.la
+  cross_make "$work/src-SDL_ttf" install-libLTLIBRARIES install-libSDL_ttfincludeHEADERS DESTDIR="$r"
+  sed -i "s|^prefix=.*|prefix=/usr/local|" "$r/usr/local/bin/sdl-config"
+
+  cross_log "building googletest"
+  cp -a /usr/src/googletest "$work/src-googletest"
+  cross_cmake "$r" "$work/src-googletest" -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_LIBDIR=lib
+
+  # pkg-config files that name every library beneath each one, in link order.
+  local pc="$r/usr/local/lib/pkgconfig" libs
+  uclibc_static_libs() {
+    PKG_CONFIG_SYSROOT_DIR="" PKG_CONFIG_LIBDIR="$pc" pkg-config --static --libs "$@"
+  }
+  uclibc_pc() {
+    cat >"$pc/$1.pc.new" <<PC
+prefix=/usr/local
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+
+Name: $1
+Description: static $1 for the uClibc MIPS builds
+Version: 1.2
+Requires: $2
+Libs: $3
+Cflags: -I\${includedir}/SDL -D_GNU_SOURCE=1 -D_REENTRANT
+PC
+  }
+  uclibc_pc sdl "" "$(uclibc_static_libs sdl)"
+  uclibc_pc SDL_mixer sdl "-L/usr/local/lib -lSDL_mixer $(uclibc_static_libs vorbisfile)"
+  uclibc_pc SDL_image sdl "-L/usr/local/lib -lSDL_image $(uclibc_static_libs libpng libjpeg)"
+  uclibc_pc SDL_ttf sdl "-L/usr/local/lib -lSDL_ttf $(uclibc_static_libs freetype2)"
+  for libs in sdl SDL_mixer SDL_image SDL_ttf; do
+    mv "$pc/$libs.pc.new" "$pc/$libs.pc"
+  done
+
+  mv "$r" "$root"
+  rm -rf "$work"
+}
+
+# Checks a built program: statically linked, and the float ABI the target asks for.
+uclibc_check_program() {
+  local file="$1" fp
+  if ! file "$file" | grep -q "statically linked"; then
+    echo "$file is not statically linked" >&2
+    return 1
+  fi
+  fp="$(readelf -A "$file" | sed -n 's/^ *FP ABI: *//p')"
+  case "$uct_float:$fp" in
+    soft:"Soft float"* | hard:"Hard float (double precision)"*) ;;
+    *) echo "$file: FP ABI is '$fp', not $uct_float float" >&2; return 1 ;;
+  esac
+}
+
+uclibc_build_and_test() {
+  local target="$1"; shift
+  cross_need_pkgs build-essential cmake pkg-config qemu-user file dpkg-dev binutils-source \
+    gcc-12-source libgmp-dev libmpfr-dev libmpc-dev texinfo bison flex gawk xz-utils patch \
+    libgtest-dev util-linux
+  cross_private_apt mipsel
+  uclibc_toolchain "$target"
+  local key root
+  key="$( { echo "$uct_prefix"; declare -f cross_autoconf cross_cmake cross_make uclibc_want \
+    uclibc_make_root; echo "${uclibc_sources[*]} | ${uclibc_tarballs[*]}";
+    cross_src_versions "${uclibc_sources[@]}"; dpkg-query -W -f='${Version}\n' libgtest-dev;
+    (cd "$cross_root/third_party" && sha256sum "${uclibc_tarballs[@]/%/.tar.xz}"); } | cross_key)"
+  root="$cross_cache/$target-root-$key"
+  [ -d "$root" ] || { uclibc_make_root "$root"; cross_prune "$root"; }
+
+  cross_build_and_test "$target" "mipsel-$uct_arch.cmake" -DORBALUNE_SYSROOT="$root" \
+    -DORBALUNE_MIPS_TOOLCHAIN="$uct_prefix" "$@"
+  local program
+  for program in orbalune orbalune_tests; do
+    uclibc_check_program "$cross_root/build-cross-$target/$program"
+  done
+  file "$cross_root/build-cross-$target/orbalune"
+  readelf -A "$cross_root/build-cross-$target/orbalune" | grep -E 'ISA:|FP ABI:'
+}
