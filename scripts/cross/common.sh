@@ -234,3 +234,20 @@ cross_make() {
   local dir="$1"; shift
   make -C "$dir" "$@" >"$dir/make.out" 2>&1 || { tail -40 "$dir/make.out"; return 1; }
 }
+
+# configure options of SDL 1.2 and SDL_mixer for a static build for a small device:
+# framebuffer and dummy video, OSS and dummy audio; WAV and Ogg Vorbis music; no X11, ALSA,
+# PulseAudio, MOD, MIDI, FLAC or MP3. cross_sdl_drivers are what SDL_config.h must then define.
+cross_sdl_options=(
+  --disable-video-x11 --disable-video-directfb --disable-video-opengl --disable-video-svga
+  --disable-video-ggi --disable-video-aalib --disable-video-caca --disable-video-qtopia
+  --disable-video-picogui --disable-video-xbios --disable-video-gem --disable-video-ps2gs
+  --disable-video-ps3 --disable-alsa --disable-pulseaudio --disable-esd --disable-arts
+  --disable-nas --disable-diskaudio --disable-input-tslib --disable-loadso --disable-rpath
+  --enable-video-fbcon --enable-video-dummy --enable-oss --enable-dummyaudio)
+cross_sdl_drivers=(SDL_VIDEO_DRIVER_FBCON SDL_VIDEO_DRIVER_DUMMY SDL_AUDIO_DRIVER_OSS SDL_AUDIO_DRIVER_DUMMY)
+cross_mixer_options=(
+  --disable-music-cmd --disable-music-mod --disable-music-mod-modplug --disable-music-midi
+  --disable-music-fluidsynth-midi --disable-music-flac --disable-music-mp3
+  --disable-music-mp3-mad-gpl --disable-smpegtest --enable-music-wave --enable-music-ogg
+  --disable-music-ogg-shared)

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Builds every cross target and runs its suite under qemu: orbalune-pc (i386),
-# orbalune-mips32r2 and orbalune-gp2x. Extra arguments go to every configure step.
-# orbalune-mips (soft-float uClibc) needs a toolchain Debian does not have and is not
-# built here; see cmake/toolchains/mips-uclibc-softfloat.cmake.
+# Builds every cross target and runs its suite under qemu: orbalune-pc (i386), orbalune-mips
+# (MIPS32 without FPU, uClibc-ng, static), orbalune-mips32r2 (MIPS32r2, uClibc-ng, static) and
+# orbalune-gp2x (ARM, static). Extra arguments go to every configure step.
 set -euo pipefail
 cd "$(dirname "$0")"
 failed=()
-for target in pc mips32r2 gp2x; do
+for target in pc mips mips32r2 gp2x; do
   start=$SECONDS
   if ./build-"$target".sh "$@"; then
     echo "== orbalune-$target: suite passed ($((SECONDS - start)) s)"

@@ -79,15 +79,9 @@ uclibc_make_root() {
   cross_make "$work/src-freetype" install DESTDIR="$r"
 
   cross_log "building SDL 1.2"
-  cross_autoconf "$r" "$work/src-libsdl1.2" \
-    --disable-video-x11 --disable-video-directfb --disable-video-opengl --disable-video-svga \
-    --disable-video-ggi --disable-video-aalib --disable-video-caca --disable-video-qtopia \
-    --disable-video-picogui --disable-video-xbios --disable-video-gem --disable-video-ps2gs \
-    --disable-video-ps3 --disable-alsa --disable-pulseaudio --disable-esd --disable-arts \
-    --disable-nas --disable-diskaudio --disable-input-tslib --disable-loadso --disable-rpath \
-    --enable-video-fbcon --enable-video-dummy --enable-oss --enable-dummyaudio
+  cross_autoconf "$r" "$work/src-libsdl1.2" "${cross_sdl_options[@]}"
   local want
-  for want in SDL_VIDEO_DRIVER_FBCON SDL_VIDEO_DRIVER_DUMMY SDL_AUDIO_DRIVER_OSS SDL_AUDIO_DRIVER_DUMMY; do
+  for want in "${cross_sdl_drivers[@]}"; do
     uclibc_want "$work/src-libsdl1.2/include/SDL_config.h" "^#define $want 1" "SDL: $want"
   done
   cross_make "$work/src-libsdl1.2" -j "$cross_jobs"
@@ -99,11 +93,8 @@ uclibc_make_root() {
   local sdl=(--with-sdl-prefix="$r/usr/local" --disable-sdltest)
 
   cross_log "building SDL_mixer"
-  cross_autoconf "$r" "$work/src-sdl-mixer1.2" "${sdl[@]}" \
-    --disable-music-cmd --disable-music-mod --disable-music-mod-modplug --disable-music-midi \
-    --disable-music-fluidsynth-midi --disable-music-flac --disable-music-mp3 \
-    --disable-music-mp3-mad-gpl --disable-smpegtest --enable-music-wave --enable-music-ogg \
-    --disable-music-ogg-shared LIBS="-lvorbis -logg -lm"
+  cross_autoconf "$r" "$work/src-sdl-mixer1.2" "${sdl[@]}" "${cross_mixer_options[@]}" \
+    LIBS="-lvorbis -logg -lm"
   uclibc_want "$work/src-sdl-mixer1.2/Makefile" -DOGG_MUSIC "SDL_mixer: Ogg Vorbis"
   uclibc_want "$work/src-sdl-mixer1.2/Makefile" -DWAV_MUSIC "SDL_mixer: WAV music"
   cross_make "$work/src-sdl-mixer1.2" build
@@ -184,7 +175,7 @@ uclibc_build_and_test() {
   uclibc_toolchain "$target"
   local key root
   key="$( { echo "$uct_prefix"; declare -f cross_autoconf cross_cmake cross_make uclibc_want \
-    uclibc_make_root; echo "${uclibc_sources[*]} | ${uclibc_tarballs[*]}";
+    uclibc_make_root; declare -p cross_sdl_options cross_sdl_drivers cross_mixer_options; echo "${uclibc_sources[*]} | ${uclibc_tarballs[*]}";
     cross_src_versions "${uclibc_sources[@]}"; dpkg-query -W -f='${Version}\n' libgtest-dev;
     (cd "$cross_root/third_party" && sha256sum "${uclibc_tarballs[@]/%/.tar.xz}"); } | cross_key)"
   root="$cross_cache/$target-root-$key"
