@@ -42,6 +42,12 @@ uclibc_make_root() {
       mv "$p" "src-${p%-*}"
     done
   )
+  # Installs into the root; libtool's .la files would send later links to the build
+  # machine's /usr/local, and the archives need none.
+  uclibc_install() {
+    cross_make "$1" "${@:2}" DESTDIR="$r"
+    rm -f "$r"/usr/local/lib/*.la
+  }
   cross_host="$uct_triplet" cross_cc="$uct_triplet-gcc" cross_cxx="$uct_triplet-g++"
   cross_cflags="-O2 -march=$uct_arch -m$uct_float-float"
 
@@ -52,31 +58,32 @@ uclibc_make_root() {
       ./configure --static --prefix=/usr/local >configure.out 2>&1 || { tail -30 configure.out; exit 1; }
   )
   cross_make "$work/src-zlib" -j "$cross_jobs"
-  cross_make "$work/src-zlib" install DESTDIR="$r"
+  uclibc_install "$work/src-zlib" install
 
   cross_log "building libpng"
   cross_autoconf "$r" "$work/src-libpng"
   cross_make "$work/src-libpng" -j "$cross_jobs"
-  cross_make "$work/src-libpng" install DESTDIR="$r"
+  uclibc_install "$work/src-libpng" install
 
   cross_log "building libjpeg-turbo"
   # Its MIPS SIMD code needs the DSP extension, which neither target's CPU has.
   cross_cmake "$r" "$work/src-libjpeg-turbo" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
-    -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DCMAKE_INSTALL_LIBDIR=lib
+    -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DCMAKE_INSTALL_LIBDIR=/usr/local/lib
 
   cross_log "building libogg and libvorbis"
   cross_autoconf "$r" "$work/src-libogg"
   cross_make "$work/src-libogg" -j "$cross_jobs"
-  cross_make "$work/src-libogg" install DESTDIR="$r"
+  uclibc_install "$work/src-libogg" install
   cross_autoconf "$r" "$work/src-libvorbis" --disable-docs --disable-examples --disable-oggtest
   cross_make "$work/src-libvorbis" -j "$cross_jobs"
-  cross_make "$work/src-libvorbis" install DESTDIR="$r"
+  uclibc_install "$work/src-libvorbis" install
 
   cross_log "building FreeType"
-  cross_autoconf "$r" "$work/src-freetype" --enable-freetype-config --with-zlib=no \
+  # With its own copy of zlib it would define zlib's symbols a second time.
+  cross_autoconf "$r" "$work/src-freetype" --enable-freetype-config --with-zlib=yes \
     --with-bzip2=no --with-png=no --with-harfbuzz=no --with-brotli=no
   cross_make "$work/src-freetype" -j "$cross_jobs"
-  cross_make "$work/src-freetype" install DESTDIR="$r"
+  uclibc_install "$work/src-freetype" install
 
   cross_log "building SDL 1.2"
   cross_autoconf "$r" "$work/src-libsdl1.2" "${cross_sdl_options[@]}"
@@ -85,7 +92,7 @@ uclibc_make_root() {
     uclibc_want "$work/src-libsdl1.2/include/SDL_config.h" "^#define $want 1" "SDL: $want"
   done
   cross_make "$work/src-libsdl1.2" -j "$cross_jobs"
-  cross_make "$work/src-libsdl1.2" install DESTDIR="$r"
+  uclibc_install "$work/src-libsdl1.2" install
 
   # The companions' configure scripts look for SDL through sdl-config and for FreeType
   # through freetype-config; the first names the root while they run.
@@ -99,7 +106,7 @@ uclibc_make_root() {
   uclibc_want "$work/src-sdl-mixer1.2/Makefile" -DWAV_MUSIC "SDL_mixer: WAV music"
   cross_make "$work/src-sdl-mixer1.2" build
   cross_make "$work/src-sdl-mixer1.2" -j "$cross_jobs" build/libSDL_mixer.la
-  cross_make "$work/src-sdl-mixer1.2" install-hdrs install-lib DESTDIR="$r"
+  uclibc_install "$work/src-sdl-mixer1.2" install-hdrs install-lib
 
   cross_log "building SDL_image"
   cross_autoconf "$r" "$work/src-SDL_image" "${sdl[@]}" --enable-bmp --enable-png --enable-jpg \
@@ -108,13 +115,13 @@ uclibc_make_root() {
     uclibc_want "$work/src-SDL_image/Makefile" "-D$want=1" "SDL_image: $want"
   done
   cross_make "$work/src-SDL_image" -j "$cross_jobs" libSDL_image.la
-  cross_make "$work/src-SDL_image" install-libLTLIBRARIES install-libSDL_imageincludeHEADERS DESTDIR="$r"
+  uclibc_install "$work/src-SDL_image" install-libLTLIBRARIES install-libSDL_imageincludeHEADERS
 
   cross_log "building SDL_ttf"
   FREETYPE_CONFIG="$r/usr/local/bin/freetype-config" \
     cross_autoconf "$r" "$work/src-SDL_ttf" "${sdl[@]}" --without-x
   cross_make "$work/src-SDL_ttf" -j "$cross_jobs" libSDL_ttf.la
-  cross_make "$work/src-SDL_ttf" install-libLTLIBRARIES install-libSDL_ttfincludeHEADERS DESTDIR="$r"
+  uclibc_install "$work/src-SDL_ttf" install-libLTLIBRARIES install-libSDL_ttfincludeHEADERS
   sed -i "s|^prefix=.*|prefix=/usr/local|" "$r/usr/local/bin/sdl-config"
 
   cross_log "building googletest"

@@ -133,14 +133,20 @@ uct_gcc2() {
 uct_stage() {
   local name="$1" key="$2" fn="$3"; shift 3
   uct_entry="$cross_cache/$name-$(echo "$key" | cross_key)"
-  [ -f "$uct_entry/.done" ] && return 0
-  cross_log "building $name (log: $uct_entry.work/log)"
-  rm -rf "$uct_entry"
-  local start=$SECONDS
-  ("$fn" "$uct_entry" "$@")
-  touch "$uct_entry/.done"
-  cross_log "$name took $((SECONDS - start)) s"
-  cross_prune "$uct_entry"
+  # Another build script needing the same stage at the same time waits here rather than race.
+  local lock
+  exec {lock}>"$cross_cache/$name.lock"
+  flock "$lock"
+  if [ ! -f "$uct_entry/.done" ]; then
+    cross_log "building $name (log: $uct_entry.work/log)"
+    rm -rf "$uct_entry"
+    local start=$SECONDS
+    ("$fn" "$uct_entry" "$@")
+    touch "$uct_entry/.done"
+    cross_log "$name took $((SECONDS - start)) s"
+    cross_prune "$uct_entry"
+  fi
+  exec {lock}>&-
 }
 
 # Builds (or finds) the toolchain of a target and sets uct_prefix to it, with its bin
@@ -148,9 +154,6 @@ uct_stage() {
 uclibc_toolchain() {
   local target="$1" binutils gcc1 libc k1 k2 k3 k4
   uct_target "$target"
-  # Another build script running at the same time waits here rather than race.
-  exec {uct_lock}>"$cross_cache/uclibc.lock"
-  flock "$uct_lock"
   k1="$( { declare -f uct_run uct_binutils; echo "$uct_triplet";
     dpkg-query -W -f='${Version}\n' binutils-source; } | cross_key)"
   uct_stage uclibc-binutils "$k1" uct_binutils
@@ -168,6 +171,5 @@ uclibc_toolchain() {
   k4="$( { echo "$k3"; declare -f uct_target uct_gcc2; } | cross_key)"
   uct_stage "uclibc-gcc-$target" "$k4" uct_gcc2 "$target" "$binutils" "$libc"
   uct_prefix="$uct_entry"
-  flock -u "$uct_lock"
   PATH="$uct_prefix/bin:$PATH"
 }
