@@ -171,6 +171,14 @@ uclibc_check_program() {
     soft:"Soft float"* | hard:"Hard float (double precision)"*) ;;
     *) echo "$file: FP ABI is '$fp', not $uct_float float" >&2; return 1 ;;
   esac
+  # The emulated CPU stops only FPU instructions that run; this finds any in the file.
+  local fpu
+  fpu="$("$uct_triplet-objdump" -d "$file" |
+    grep -cE '\$f[0-9]|\s(mtc1|mfc1|ctc1|cfc1|lwc1|swc1|ldc1|sdc1|bc1[tf])\s' || true)"
+  if [ "$uct_float" = soft ] && [ "$fpu" -ne 0 ]; then
+    echo "$file holds $fpu FPU instructions" >&2
+    return 1
+  fi
 }
 
 uclibc_build_and_test() {

@@ -8,7 +8,8 @@
 # interrupted build resumes at the stage that failed:
 #   uclibc-binutils-KEY       binutils
 #   uclibc-gcc1-KEY           a C-only gcc without a C library (soft float)
-#   uclibc-libc-TARGET-KEY    kernel headers and uClibc-ng, from uclibc-ng/*.config
+#   uclibc-libc-TARGET-KEY    kernel headers and uClibc-ng, from uclibc-ng/*.config, with
+#                             the fixes in uclibc-ng/*.patch
 #   uclibc-gcc-TARGET-KEY     the finished toolchain: gcc with C and C++, binutils, and the
 #                             sysroot above under sysroot/
 # TARGET is mips (MIPS32, soft float) or mips32r2 (MIPS32r2, hard float). An entry counts
@@ -84,6 +85,10 @@ uct_libc() {
   tar -xJf "$cross_root"/third_party/uclibc-ng-*.tar.xz -C "$work"
   local src
   src="$(echo "$work"/uclibc-ng-*/)"
+  local fix
+  for fix in "$uct_dir"/uclibc-ng/*.patch; do
+    patch -d "$src" -p1 -s <"$fix"
+  done
   cat "$uct_dir/uclibc-ng/common.config" "$uct_dir/uclibc-ng/$target.config" >"$src/.config"
   echo "KERNEL_HEADERS=\"$root/usr/include\"" >>"$src/.config"
   local opts=(-C "$src" KERNEL_HEADERS="$root/usr/include")
@@ -163,7 +168,8 @@ uclibc_toolchain() {
   uct_stage uclibc-gcc1 "$k2" uct_gcc1 "$binutils"
   gcc1="$uct_entry"
   k3="$( { echo "$k2"; declare -f uct_libc;
-    cat "$uct_dir/uclibc-ng/common.config" "$uct_dir/uclibc-ng/$target.config";
+    cat "$uct_dir/uclibc-ng/common.config" "$uct_dir/uclibc-ng/$target.config" \
+      "$uct_dir"/uclibc-ng/*.patch;
     sha256sum "$cross_root"/third_party/uclibc-ng-*.tar.xz | cut -c1-64;
     cross_versions linux-libc-dev; } | cross_key)"
   uct_stage "uclibc-libc-$target" "$k3" uct_libc "$target" "$binutils" "$gcc1"
