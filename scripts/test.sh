@@ -2,9 +2,10 @@
 # Sets everything up, builds every variant and runs every test, headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The real-window test also needs an X server to run in, and tools to drive and see it;
+# The real-window test also needs an X server to run in, and tools to drive and see it
+# (Pillow and numpy find the pointer in its pictures);
 # the memory check needs valgrind.
-scripts/setup.sh xvfb xdotool imagemagick valgrind
+scripts/setup.sh xvfb xdotool imagemagick valgrind python3-pil python3-numpy
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
 

@@ -174,22 +174,3 @@ TEST_F(Catalogue, AMissingFontStopsStartUpAndSaysWhereItWasLookedFor) {
     EXPECT_NE(err.find("future.ttf"), std::string::npos) << err;
     EXPECT_NE(err.find(dir), std::string::npos) << err;
 }
-
-// The real program without its font: start-up fails with status 1 and says where the
-// font was looked for; the progress lines come first.
-TEST(StartUp, WithoutTheFontTheProgramEndsWithStatusOneAndSaysWhere) {
-    ScratchDir scratch;
-    const std::string dir = scratch.path();
-    ASSERT_EQ(symlink((std::string(ORBALUNE_SOURCE_DIR) + "/data").c_str(),
-                      (dir + "/data").c_str()), 0);
-    const std::string cmd = "cd " + dir + " && HOME=" + dir +
-                            " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + ORBALUNE_EMULATOR + ORBALUNE_BINARY +
-                            " >out.txt 2>err.txt";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(read_file(dir + "/out.txt"), "lade Musik...\nlade Grafik...\n");
-    const std::string err = read_file(dir + "/err.txt");
-    EXPECT_NE(err.find("future.ttf"), std::string::npos) << err;
-    EXPECT_NE(err.find(dir), std::string::npos) << err;
-}

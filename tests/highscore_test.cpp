@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -354,40 +355,87 @@ TEST(HighscoreFile, AFolderWithoutWriteRightsKeepsTheOldTable) {
     chmod(folder.c_str(), 0755);
 }
 
-// A save killed at any moment leaves the old table or the new one on disk, whole. A child
-// saves two tables in turn without a pause; it is killed after a random time.
+// Writes or reads one byte of a pipe; false when the other end is gone.
+bool send_byte(int fd) {
+    const char c = 1;
+    return write(fd, &c, 1) == 1;
+}
+bool receive_byte(int fd) {
+    char c;
+    return read(fd, &c, 1) == 1;
+}
+
+// A save killed at any moment leaves the old table or the new one on disk, whole. In each
+// round a child saves the other table once when the parent says go, and reports through a
+// pipe when the save has finished; the parent kills it at a random moment up to one and a
+// half save lengths (measured here, now) after the go. The window widens while no kill
+// has landed after a save, and narrows while none has landed before one, so both sides
+// are reached however fast or loaded the machine is.
 TEST(HighscoreFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTableWhole) {
     fresh_home();
     const Table a = {{"AAAAAAAA", "A", "", "A A", "AA", "A", "A"},
                      {7000, 6000, 5000, 4000, 3000, 2000, 1000}};
     const Table b = {{"BBBBBBBB", "BB", "B", "", "B", "BBB", "B"}, {9, 8, 7, 6, 5, 4, 3}};
+    const int timed = 50;
+    const auto timing_start = std::chrono::steady_clock::now();
+    for (int i = 0; i < timed; ++i) {
+        set_table(i % 2 == 0 ? b : a);
+        dateispeichern();
+    }
+    const double save_us = std::chrono::duration<double, std::micro>(
+                               std::chrono::steady_clock::now() - timing_start)
+                               .count() / timed;
     write_file(highscore_file(), file_of(a));
     std::mt19937 rng(4711);
-    int seen_a = 0, seen_b = 0, rounds = 0;
-    for (; rounds < 300 && (rounds < 30 || seen_b == 0 || seen_a == 0); ++rounds) {
+    double window_us = 1.5 * save_us;
+    int seen_old = 0, seen_new = 0, rounds = 0;
+    for (; rounds < 60 || seen_old == 0 || seen_new == 0; ++rounds) {
+        // Both sides are reached long before this; a bound only so a fault cannot hang.
+        ASSERT_LT(rounds, 3000) << "old " << seen_old << ", new " << seen_new;
+        if (rounds % 20 == 19 && seen_new == 0) window_us *= 2;
+        if (rounds % 20 == 19 && seen_old == 0) window_us /= 2;
+        const bool old_is_a = read_file(highscore_file()) == file_of(a);
+        const Table& old = old_is_a ? a : b;
+        const Table& fresh = old_is_a ? b : a;
+        int go[2], done[2];
+        ASSERT_EQ(pipe(go), 0);
+        ASSERT_EQ(pipe(done), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (bool next_b = rounds % 2 == 0;; next_b = !next_b) {
-                set_table(next_b ? b : a);
-                dateispeichern();
-            }
+            close(go[1]);
+            close(done[0]);
+            if (!receive_byte(go[0])) _exit(0);
+            set_table(fresh);
+            dateispeichern();
+            send_byte(done[1]);
+            // Waits to be killed; ends by itself if the parent is gone.
+            receive_byte(go[0]);
+            _exit(0);
         }
-        usleep(static_cast<useconds_t>(rng() % 30000));
+        close(go[0]);
+        close(done[1]);
+        ASSERT_TRUE(send_byte(go[1]));
+        usleep(static_cast<useconds_t>(std::uniform_real_distribution<double>(0, window_us)(rng)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
+        // Every write end is closed now: one byte if the save had finished, else none.
+        const bool finished = receive_byte(done[0]);
+        close(go[1]);
+        close(done[0]);
         const std::string on_disk = read_file(highscore_file());
-        const bool is_a = on_disk == file_of(a), is_b = on_disk == file_of(b);
-        ASSERT_TRUE(is_a || is_b) << "round " << rounds << ": " << on_disk;
-        seen_a += is_a;
-        seen_b += is_b;
+        const bool is_old = on_disk == file_of(old), is_new = on_disk == file_of(fresh);
+        ASSERT_TRUE(is_old || is_new) << "round " << rounds << ": " << on_disk;
+        ASSERT_TRUE(is_new || !finished) << "round " << rounds << ": a finished save is lost";
+        seen_old += is_old;
+        seen_new += is_new;
         set_table(BUILT_IN);
         dateioeffnen();
-        EXPECT_TRUE(same_table(table(), is_a ? a : b));
+        EXPECT_TRUE(same_table(table(), is_old ? old : fresh));
     }
-    std::printf("%d kills: the old table %d times, the new one %d times\n", rounds, seen_a, seen_b);
-    EXPECT_GT(seen_b, 0) << "no save ever finished before the kill";
+    std::printf("%d kills, one save %.0f us, window %.0f us: the old table %d times, the new one %d times\n",
+                rounds, save_us, window_us, seen_old, seen_new);
 }
 
 // Thousands of generated files: reading never fails, and whatever table was read, the

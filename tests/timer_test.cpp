@@ -21,11 +21,14 @@ TEST(Timer, PauseFreezesAndUnpauseResumesWithoutTheGap) {
     EXPECT_TRUE(t.is_paused());
     SDL_Delay(200);
     EXPECT_EQ(t.get_ticks(), frozen);  // no time passes while paused
+    const Uint32 unpaused_at = SDL_GetTicks();
     t.unpause();
     EXPECT_FALSE(t.is_paused());
     const int resumed = t.get_ticks();
+    const int since_unpause = static_cast<int>(SDL_GetTicks() - unpaused_at);
+    // Only the time since the unpause counts, however long this machine took for it.
     EXPECT_GE(resumed, frozen);
-    EXPECT_LT(resumed, frozen + 200);  // the paused span is not counted
+    EXPECT_LE(resumed, frozen + since_unpause);
     SDL_Quit();
 }
 

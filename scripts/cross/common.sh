@@ -27,7 +27,7 @@ cross_need_pkgs() {
   [ "${#missing[@]}" -eq 0 ] && return 0
   cross_log "installing ${missing[*]}"
   cross_sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive cross_sudo apt-get install -y -qq --no-install-recommends \
+  DEBIAN_FRONTEND=noninteractive cross_sudo apt-get -o DPkg::Lock::Timeout=3600 install -y -qq --no-install-recommends \
     "${missing[@]}" >/dev/null
 }
 

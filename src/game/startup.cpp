@@ -1,5 +1,6 @@
 #include "game/startup.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,6 +37,10 @@ bool init() {
         return fail("cannot open the audio device");
     if (screen == nullptr) return fail("cannot set the 320x240x16 video mode");
     if (TTF_Init() == -1) return fail("cannot start the font renderer");
+    // SDL turns Ctrl+C and SIGTERM into a close request, which the game ignores like the
+    // window's close button; the system must still be able to stop the program.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     SDL_WM_SetCaption("DURERADURi orbalune", nullptr);
     inithighscoreingabe();
     return true;
@@ -57,6 +62,12 @@ void apply_surface(int x, int y, SDL_Surface* source, SDL_Surface* destination,
     offset.w = 0;
     offset.h = 0;
     SDL_BlitSurface(source, clip, destination, &offset);
+}
+
+void shut_down() {
+    // The mixer counts its openings; the device closes with the last one.
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) Mix_CloseAudio();
+    SDL_Quit();
 }
 
 void clean_up() {

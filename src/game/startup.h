@@ -19,3 +19,7 @@ void apply_surface(int x, int y, SDL_Surface* source, SDL_Surface* destination,
 // Frees what load_files loaded and shuts the libraries down. The game never calls it:
 // Quit ends the process directly.
 void clean_up();
+
+// The last step of every way the process ends: closes the audio device and SDL, so no
+// library thread is still running while the process unloads the libraries.
+void shut_down();

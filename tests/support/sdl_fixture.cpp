@@ -24,12 +24,19 @@ void SdlTest::SetUp() {
 
 void SdlTest::TearDown() { shut_down_sdl(); }
 
-void shut_down_sdl() {
-    // Left running, the mixer's callback thread can call into a library that the process
-    // exit has already unloaded.
-    Mix_CloseAudio();
-    SDL_Quit();
-}
+void shut_down_sdl() { shut_down(); }
+
+namespace {
+
+// Whatever a test left open, the test process ends as the game does: left running, the
+// mixer's thread can call into a library that the process exit has already unloaded.
+class ShutDownAtExit : public testing::Environment {
+    void TearDown() override { shut_down(); }
+};
+testing::Environment* const shut_down_at_exit =
+    testing::AddGlobalTestEnvironment(new ShutDownAtExit);
+
+}  // namespace
 
 void SdlTest::load_media() {
     // The progress lines are the game's; keep the test log readable.

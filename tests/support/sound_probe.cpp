@@ -27,6 +27,9 @@ void use_silent_effects() {
 
 void SoundTest::SetUp() {
     SdlTest::SetUp();
+    // A paused device mixes nothing, so a started chunk stays on its channel however long
+    // this machine takes to look.
+    SDL_PauseAudio(1);
     use_silent_effects();
 }
 

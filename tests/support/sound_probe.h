@@ -1,5 +1,6 @@
-// Which effect sounds a call started: every effect gets its own long silent chunk, so its
-// channel is still busy when the test looks. Needs the audio device (SdlTest).
+// Which effect sounds a call started: every effect gets its own silent chunk, and the
+// audio device is paused, so its channel is still busy when the test looks. Needs the
+// audio device (SdlTest).
 #pragma once
 
 #include "SDL_mixer.h"

@@ -1,0 +1,138 @@
+// How the process ends: its exact status on every way out, never a crash, and the
+// signals that stop it.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "game/frame.h"
+#include "game/menu.h"
+#include "game/state.h"
+#include "support/program.h"
+#include "support/scratch_dir.h"
+#include "support/sdl_fixture.h"
+#include "support/temp_home.h"
+
+namespace {
+
+// A live program ends within moments of a fatal signal; this only keeps a program that
+// ignores it from hanging the suite.
+const int EXIT_BOUND_S = 600;
+
+bool native() { return std::string(ORBALUNE_EMULATOR).empty(); }
+
+std::string describe(int status) {
+    if (status == -1) return "still running";
+    if (WIFEXITED(status)) return "status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+    return "wait status " + std::to_string(status);
+}
+
+}  // namespace
+
+// The real program without its font fails after the audio device is open: every start
+// ends with status 1 and says where the font was looked for, never with a crash of a
+// library thread on the way out. The exit race showed in a few starts of a hundred, so
+// the program is started many times, a few at once (fewer under an emulator, where a
+// start is slow).
+TEST(StartUp, WithoutTheFontTheProgramEndsWithStatusOneAndSaysWhere) {
+    const int at_once = 4;
+    const int rounds = native() ? 60 : 6;
+    ScratchDir scratch[at_once];
+    for (const ScratchDir& s : scratch)
+        ASSERT_EQ(symlink((std::string(ORBALUNE_SOURCE_DIR) + "/data").c_str(),
+                          (s.path() + "/data").c_str()), 0);
+    for (int round = 0; round < rounds; ++round) {
+        std::unique_ptr<ProgramRun> programs[at_once];
+        for (int p = 0; p < at_once; ++p) programs[p].reset(new ProgramRun(scratch[p].path()));
+        for (int p = 0; p < at_once; ++p) {
+            const std::string dir = scratch[p].path();
+            const std::string out = programs[p]->read_until("never printed");
+            const int status = programs[p]->wait(EXIT_BOUND_S);
+            const std::string start = "start " + std::to_string(round * at_once + p) + ": ";
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << start << describe(status);
+            ASSERT_EQ(out, "lade Musik...\nlade Grafik...\n") << start;
+            const std::string err = read_file(dir + "/err.txt");
+            ASSERT_NE(err.find("future.ttf"), std::string::npos) << start << err;
+            ASSERT_NE(err.find(dir), std::string::npos) << start << err;
+        }
+    }
+}
+
+class Signals : public testing::TestWithParam<int> {};
+
+// Ctrl+C and SIGTERM stop the real program; the window's close request does not (below).
+TEST_P(Signals, StopTheProgramOnceItHasStarted) {
+    const int sig = GetParam();
+    GameDir dir;
+    ProgramRun program(dir.path());
+    // The second line comes after the window and audio are up, just before the menu.
+    ASSERT_EQ(program.read_until("lade Grafik...\n"), "lade Musik...\nlade Grafik...\n");
+    ASSERT_EQ(kill(program.pid(), sig), 0);
+    const int status = program.wait(EXIT_BOUND_S);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << describe(status);
+}
+
+// The same signals while the menu runs and while a game runs: a child of the test starts
+// up as the game does, runs its frames and says through a pipe when it is there.
+TEST_P(Signals, StopTheMenuAndAGameInTheirFrames) {
+    const int sig = GetParam();
+    for (const bool in_game : {false, true}) {
+        GameDir dir;
+        int there[2];
+        ASSERT_EQ(pipe(there), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(there[0]);
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            if (!start_up()) _exit(2);
+            // What the menu's Start button does.
+            if (in_game) menueaktiv = false;
+            for (int n = 1;; ++n) {
+                frame();
+                if (n == 5 && write(there[1], "!", 1) != 1) _exit(3);
+                SDL_Delay(frame_pause(0));
+            }
+        }
+        close(there[1]);
+        char c = 0;
+        ASSERT_EQ(read(there[0], &c, 1), 1) << "the child did not get there";
+        close(there[0]);
+        ASSERT_EQ(kill(child, sig), 0);
+        const int status = wait_for_child(child, EXIT_BOUND_S);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig)
+            << (in_game ? "in a game: " : "on the menu: ") << describe(status);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CtrlCAndTerm, Signals, testing::Values(SIGINT, SIGTERM),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGINT ? "SIGINT" : "SIGTERM");
+                         });
+
+class CloseRequest : public SdlTest {};
+
+// The window's close button stays ignored: after it, the next frames run on, the menu's
+// title keeps moving, a game goes on.
+TEST_F(CloseRequest, ChangesNothingOnTheMenuOrInAGame) {
+    load_media();
+    menueaktiv = true;
+    for (const bool in_game : {false, true}) {
+        if (in_game) menueaktiv = false;
+        const int title = menuetitely, counter = levelindexcounter;
+        SDL_Event quit = {};
+        quit.type = SDL_QUIT;
+        ASSERT_EQ(SDL_PushEvent(&quit), 0);
+        for (int i = 0; i < 3; ++i) ASSERT_EQ(frame(), FRAME_NEXT);
+        EXPECT_EQ(menueaktiv, !in_game);
+        if (in_game)
+            EXPECT_NE(levelindexcounter, counter);
+        else
+            EXPECT_NE(menuetitely, title);
+    }
+}
