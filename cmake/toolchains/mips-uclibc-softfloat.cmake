@@ -1,6 +1,7 @@
-# orbalune-mips: MIPS32 without a floating-point unit, Linux with uClibc. Debian has no
-# uClibc or soft-float MIPS C library, so this target is not built by the scripts here;
-# point this file at such a toolchain (for example one made with Buildroot):
+# orbalune-mips with a toolchain made elsewhere: MIPS32 without a floating-point unit, Linux
+# with uClibc. scripts/cross/build-mips.sh builds this target with its own toolchain and
+# mipsel-mips32.cmake; this file is the second way in, for a soft-float uClibc toolchain
+# made elsewhere (for example with Buildroot):
 #   ORBALUNE_MIPS_TOOLCHAIN  its directory (holding bin/<triplet>-gcc)
 #   ORBALUNE_MIPS_TRIPLET    its prefix, default mipsel-buildroot-linux-uclibc
 #   ORBALUNE_SYSROOT         its sysroot with SDL 1.2, SDL_image, SDL_mixer, SDL_ttf
