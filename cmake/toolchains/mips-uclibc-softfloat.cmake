@@ -1,5 +1,5 @@
-# orbalune-mips with a toolchain made elsewhere: MIPS32 without a floating-point unit, Linux
-# with uClibc. scripts/cross/build-mips.sh builds this target with its own toolchain and
+# orbalune-mips: MIPS32 without a floating-point unit, Linux with uClibc.
+# scripts/cross/build-mips.sh builds this target with its own toolchain and
 # mipsel-mips32.cmake; this file is the second way in, for a soft-float uClibc toolchain
 # made elsewhere (for example with Buildroot):
 #   ORBALUNE_MIPS_TOOLCHAIN  its directory (holding bin/<triplet>-gcc)
