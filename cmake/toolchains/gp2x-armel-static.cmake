@@ -22,16 +22,8 @@ set(CMAKE_C_FLAGS_INIT "-mcpu=arm920t")
 set(CMAKE_CXX_FLAGS_INIT "-mcpu=arm920t")
 
 # One file: every library, the C library included, is linked in. The .pc files of the
-# static SDL libraries list everything beneath them, the sysroot holds archives only, and
-# the group lets the archives resolve each other in any order.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_CXX_LINK_EXECUTABLE
-  "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> -Wl,--start-group <LINK_LIBRARIES> -Wl,--end-group")
-
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# static SDL libraries list everything beneath them and the sysroot holds archives only.
+include(${CMAKE_CURRENT_LIST_DIR}/static-sysroot.cmake)
 
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "${ORBALUNE_SYSROOT}")
 set(ENV{PKG_CONFIG_LIBDIR} "${ORBALUNE_SYSROOT}/usr/local/lib/pkgconfig:${ORBALUNE_SYSROOT}/usr/lib/arm-linux-gnueabi/pkgconfig:${ORBALUNE_SYSROOT}/usr/share/pkgconfig")
