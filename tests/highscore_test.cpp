@@ -356,11 +356,11 @@ TEST(HighscoreFile, AFolderWithoutWriteRightsKeepsTheOldTable) {
 }
 
 // Writes or reads one byte of a pipe; false when the other end is gone.
-bool send_byte(int fd) {
+static bool send_byte(int fd) {
     const char c = 1;
     return write(fd, &c, 1) == 1;
 }
-bool receive_byte(int fd) {
+static bool receive_byte(int fd) {
     char c;
     return read(fd, &c, 1) == 1;
 }

@@ -38,12 +38,6 @@ gp2x_autoconf() {
   )
 }
 
-# Runs make in a source tree, showing its log only when it fails.
-gp2x_make() {
-  local dir="$1"; shift
-  make -C "$dir" "$@" >"$dir/make.out" 2>&1 || { tail -40 "$dir/make.out"; return 1; }
-}
-
 gp2x_make_root() {
   local root="$1" work="$1.work"
   rm -rf "$work"
@@ -63,35 +57,26 @@ gp2x_make_root() {
   )
 
   cross_log "building static SDL 1.2"
-  gp2x_autoconf "$r" "$work/src-libsdl1.2" \
-    --disable-video-x11 --disable-video-directfb --disable-video-opengl --disable-video-svga \
-    --disable-video-ggi --disable-video-aalib --disable-video-caca --disable-video-qtopia \
-    --disable-video-picogui --disable-video-xbios --disable-video-gem --disable-video-ps2gs \
-    --disable-video-ps3 --disable-alsa --disable-pulseaudio --disable-esd --disable-arts \
-    --disable-nas --disable-diskaudio --disable-input-tslib --disable-loadso --disable-rpath \
-    --enable-video-fbcon --enable-video-dummy --enable-oss --enable-dummyaudio
+  gp2x_autoconf "$r" "$work/src-libsdl1.2" "${cross_sdl_options[@]}"
   local want
-  for want in SDL_VIDEO_DRIVER_FBCON SDL_VIDEO_DRIVER_DUMMY SDL_AUDIO_DRIVER_OSS SDL_AUDIO_DRIVER_DUMMY; do
+  for want in "${cross_sdl_drivers[@]}"; do
     grep -q "^#define $want 1" "$work/src-libsdl1.2/include/SDL_config.h" || { echo "SDL: no $want" >&2; return 1; }
   done
-  gp2x_make "$work/src-libsdl1.2" -j "$cross_jobs"
-  gp2x_make "$work/src-libsdl1.2" install DESTDIR="$r"
+  cross_make "$work/src-libsdl1.2" -j "$cross_jobs"
+  cross_make "$work/src-libsdl1.2" install DESTDIR="$r"
 
   cross_log "building static SDL_mixer"
   # Its configure looks for SDL through sdl-config.
   sed -i "s|^prefix=.*|prefix=$r/usr/local|" "$r/usr/local/bin/sdl-config"
   gp2x_autoconf "$r" "$work/src-sdl-mixer1.2" --with-sdl-prefix="$r/usr/local" --disable-sdltest \
-    --disable-music-cmd --disable-music-mod --disable-music-mod-modplug --disable-music-midi \
-    --disable-music-fluidsynth-midi --disable-music-flac --disable-music-mp3 \
-    --disable-music-mp3-mad-gpl --disable-smpegtest --enable-music-wave --enable-music-ogg \
-    --disable-music-ogg-shared LIBS="-lvorbis -logg -lm"
+    "${cross_mixer_options[@]}" LIBS="-lvorbis -logg -lm"
   # The sysroot has archives only, so the library checks need what lies beneath; a failed
   # check would quietly leave a format out.
   grep -q -- '-DOGG_MUSIC' "$work/src-sdl-mixer1.2/Makefile" || { echo "SDL_mixer: no Ogg Vorbis" >&2; return 1; }
   grep -q -- '-DWAV_MUSIC' "$work/src-sdl-mixer1.2/Makefile" || { echo "SDL_mixer: no WAV music" >&2; return 1; }
-  gp2x_make "$work/src-sdl-mixer1.2" build
-  gp2x_make "$work/src-sdl-mixer1.2" -j "$cross_jobs" build/libSDL_mixer.la
-  gp2x_make "$work/src-sdl-mixer1.2" install-hdrs install-lib DESTDIR="$r"
+  cross_make "$work/src-sdl-mixer1.2" build
+  cross_make "$work/src-sdl-mixer1.2" -j "$cross_jobs" build/libSDL_mixer.la
+  cross_make "$work/src-sdl-mixer1.2" install-hdrs install-lib DESTDIR="$r"
   sed -i "s|^prefix=.*|prefix=/usr/local|" "$r/usr/local/bin/sdl-config"
 
   cross_log "adding Debian's static SDL_image and SDL_ttf"
@@ -134,7 +119,8 @@ PC
 
 cross_private_apt armel
 key="$( {
-  declare -f cross_make_sysroot gp2x_autoconf gp2x_make gp2x_make_root
+  declare -f cross_make_sysroot gp2x_autoconf cross_make gp2x_make_root
+  declare -p cross_sdl_options cross_sdl_drivers cross_mixer_options
   echo "${packages[*]} | ${sources[*]} | ${prebuilt[*]}"
   cross_versions "${packages[@]}" "${prebuilt[@]}" libc6
   cross_src_versions "${sources[@]}"

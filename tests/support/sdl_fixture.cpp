@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "SDL_mixer.h"
 
 #include "game/assets.h"
 #include "game/startup.h"
