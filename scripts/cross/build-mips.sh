@@ -5,4 +5,4 @@
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 . "$(dirname "$0")/uclibc-build.sh"
-uclibc_build_and_test mips "$@"
+uclibc_build_and_test_mips mips "$@"

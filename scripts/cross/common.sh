@@ -178,10 +178,10 @@ cross_make_sysroot() {
   mv "$dir.tmp" "$dir"
 }
 
-# Configures, builds and runs the suite of one target: cross_build_and_test TARGET
-# TOOLCHAIN [cmake options...]. The build directory is build-cross-TARGET in the clone
-# (build-gp2x is the native handheld variant of scripts/test.sh).
-cross_build_and_test() {
+# Configures and builds one target: cross_build TARGET TOOLCHAIN [cmake options...]. The
+# build directory is build-cross-TARGET in the clone (build-gp2x is the native handheld
+# variant of scripts/test.sh).
+cross_build() {
   local target="$1" toolchain="$2"; shift 2
   local dir="$cross_root/build-cross-$target"
   # A build directory made against another sysroot or with other options keeps stale
@@ -196,6 +196,12 @@ cross_build_and_test() {
     -DCMAKE_TOOLCHAIN_FILE="$cross_root/cmake/toolchains/$toolchain" "$@" >/dev/null
   cross_log "building $dir"
   cmake --build "$dir" -j "$cross_jobs"
+}
+
+# Builds one target as cross_build does and runs its suite under its emulator.
+cross_build_and_test() {
+  cross_build "$@"
+  local dir="$cross_root/build-cross-$1"
   cross_log "testing $dir"
   (cd "$dir" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$cross_jobs")
 }
@@ -216,11 +222,11 @@ cross_autoconf() {
 }
 
 # Builds one CMake package from SOURCE into ROOT's /usr/local as a static library only,
-# with cross_cc, cross_cxx and cross_cflags.
+# with cross_cc, cross_cxx, cross_cflags and the processor name cross_processor.
 cross_cmake() {
   local root="$1" src="$2"; shift 2
   local build="$src/cross-build"
-  cmake -S "$src" -B "$build" -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=mips \
+  cmake -S "$src" -B "$build" -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR="$cross_processor" \
     -DCMAKE_C_COMPILER="$cross_cc" -DCMAKE_CXX_COMPILER="$cross_cxx" -DCMAKE_SYSROOT="$root" \
     -DCMAKE_C_FLAGS="$cross_cflags" -DCMAKE_CXX_FLAGS="$cross_cflags" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr/local -DBUILD_SHARED_LIBS=OFF "$@" \
@@ -236,8 +242,9 @@ cross_make() {
 }
 
 # configure options of SDL 1.2 and SDL_mixer for a static build for a small device:
-# framebuffer and dummy video, OSS and dummy audio; WAV and Ogg Vorbis music; no X11, ALSA,
-# PulseAudio, MOD, MIDI, FLAC or MP3. cross_sdl_drivers are what SDL_config.h must then define.
+# framebuffer and dummy video, OSS and dummy audio, the joystick; WAV and Ogg Vorbis music;
+# no X11, ALSA, PulseAudio, MOD, MIDI, FLAC or MP3. cross_sdl_drivers are what SDL_config.h
+# must then define.
 cross_sdl_options=(
   --disable-video-x11 --disable-video-directfb --disable-video-opengl --disable-video-svga
   --disable-video-ggi --disable-video-aalib --disable-video-caca --disable-video-qtopia
@@ -245,7 +252,8 @@ cross_sdl_options=(
   --disable-video-ps3 --disable-alsa --disable-pulseaudio --disable-esd --disable-arts
   --disable-nas --disable-diskaudio --disable-input-tslib --disable-loadso --disable-rpath
   --enable-video-fbcon --enable-video-dummy --enable-oss --enable-dummyaudio)
-cross_sdl_drivers=(SDL_VIDEO_DRIVER_FBCON SDL_VIDEO_DRIVER_DUMMY SDL_AUDIO_DRIVER_OSS SDL_AUDIO_DRIVER_DUMMY)
+cross_sdl_drivers=(SDL_VIDEO_DRIVER_FBCON SDL_VIDEO_DRIVER_DUMMY SDL_AUDIO_DRIVER_OSS SDL_AUDIO_DRIVER_DUMMY
+  SDL_JOYSTICK_LINUX)
 cross_mixer_options=(
   --disable-music-cmd --disable-music-mod --disable-music-mod-modplug --disable-music-midi
   --disable-music-fluidsynth-midi --disable-music-flac --disable-music-mp3

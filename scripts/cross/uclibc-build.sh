@@ -1,23 +1,50 @@
-# What orbalune-mips and orbalune-mips32r2 share; sourced by their build scripts, not run.
-# uclibc_build_and_test TARGET [cmake options...] builds the target's uClibc-ng toolchain
-# (uclibc-toolchain.sh), a library root, then the game and its suite as statically linked
-# programs into build-cross-TARGET/, runs the suite under qemu-mipsel on a CPU of the
-# target's kind and checks the programs' float ABI.
+# What the uClibc-ng targets (orbalune-mips, orbalune-mips32r2, orbalune-gp2x) share;
+# sourced by their build scripts, not run. uclibc_build TARGET [cmake options...] builds
+# the target's uClibc-ng toolchain (uclibc-toolchain.sh), a library root, then the game and
+# its suite as statically linked programs into build-cross-TARGET/.
 #
 # The library root (cache entry TARGET-root-KEY) is the toolchain's uClibc sysroot with,
 # under /usr/local, every library built from source with that toolchain as a static
 # archive:
-#   - zlib, libpng, SDL_image and SDL_ttf from third_party/ (Debian's source archive does
-#     not serve them here); SDL_image loads BMP, PNG and JPEG;
-#   - SDL 1.2 (framebuffer and dummy video, OSS and dummy audio), SDL_mixer (WAV and Ogg
-#     Vorbis), FreeType, libjpeg-turbo, libogg and libvorbis from Debian's source packages;
+#   - zlib, libpng, SDL_image, SDL_ttf and Tremor from third_party/ (Debian's source archive
+#     does not serve them whole here); SDL_image loads BMP, PNG and JPEG;
+#   - SDL 1.2 (framebuffer and dummy video, OSS and dummy audio, joystick), SDL_mixer (WAV
+#     and Ogg Vorbis), FreeType, libjpeg-turbo, libogg and libvorbis from Debian's source
+#     packages;
 #   - googletest from Debian's /usr/src/googletest;
 # with pkg-config files that list every static library beneath each of them.
+#
+# Ogg Vorbis is decoded by libvorbis, in floating point, where the CPU has an FPU
+# (mips32r2), and by Tremor, in integers, where it has none (mips, gp2x): there libvorbis's
+# software floating point would cost more than the whole CPU.
 
 . "$(dirname "${BASH_SOURCE[0]}")/uclibc-toolchain.sh"
 
 uclibc_sources=(libsdl1.2 sdl-mixer1.2 freetype libjpeg-turbo libogg libvorbis)
 uclibc_tarballs=(zlib-1.3.1 libpng-1.6.39 SDL_image-1.2.12 SDL_ttf-2.0.11)
+uclibc_tremor=libvorbisidec-1.2.1+git20180316
+
+# Whether the current target decodes Vorbis with Tremor (no FPU).
+uclibc_uses_tremor() {
+  [ "$uct_target_name" = mips ] || [ "$uct_target_name" = gp2x ]
+}
+
+# Tremor has no configure script in its tarball: its library is its C files. On ARM its
+# multiplies are inline assembly (ARMv4 long multiplies).
+uclibc_tremor_build() {
+  local r="$1" src="$2" f objs=()
+  local flags=(-O2 -fsigned-char $cross_cflags -I"$src" -I"$r/usr/local/include")
+  [ "$uct_family" != arm ] || flags+=(-D_ARM_ASSEM_)
+  for f in mdct block window synthesis info floor1 floor0 vorbisfile res012 mapping0 \
+    registry codebook sharedbook; do
+    $cross_cc --sysroot="$r" "${flags[@]}" -c "$src/$f.c" -o "$src/$f.o" 2>>"$src/make.out" ||
+      { tail -30 "$src/make.out"; return 1; }
+    objs+=("$src/$f.o")
+  done
+  "$uct_triplet-ar" rcs "$r/usr/local/lib/libvorbisidec.a" "${objs[@]}"
+  mkdir -p "$r/usr/local/include/tremor"
+  cp "$src"/{ivorbiscodec.h,ivorbisfile.h,config_types.h} "$r/usr/local/include/tremor/"
+}
 
 # Stops when a configure step left out a driver or format: CHECK_FILE PATTERN WHAT.
 uclibc_want() {
@@ -41,6 +68,8 @@ uclibc_make_root() {
       tar -xJf "$cross_root/third_party/$p.tar.xz"
       mv "$p" "src-${p%-*}"
     done
+    tar -xzf "$cross_root/third_party/$uclibc_tremor.tar.gz"
+    mv "$uclibc_tremor" src-tremor
   )
   # Installs into the root; libtool's .la files would send later links to the build
   # machine's /usr/local, and the archives need none.
@@ -49,7 +78,11 @@ uclibc_make_root() {
     rm -f "$r"/usr/local/lib/*.la
   }
   cross_host="$uct_triplet" cross_cc="$uct_triplet-gcc" cross_cxx="$uct_triplet-g++"
-  cross_cflags="-O2 -march=$uct_arch -m$uct_float-float"
+  cross_cflags="-O2 $uct_cflags" cross_processor="${uct_triplet%%-*}"
+
+  uclibc_static_libs() {
+    PKG_CONFIG_SYSROOT_DIR="" PKG_CONFIG_LIBDIR="$r/usr/local/lib/pkgconfig" pkg-config --static --libs "$@"
+  }
 
   cross_log "building zlib"
   (
@@ -66,17 +99,28 @@ uclibc_make_root() {
   uclibc_install "$work/src-libpng" install
 
   cross_log "building libjpeg-turbo"
-  # Its MIPS SIMD code needs the DSP extension, which neither target's CPU has.
+  # Its SIMD code needs MIPS DSP or ARM NEON, which no target's CPU has.
   cross_cmake "$r" "$work/src-libjpeg-turbo" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
     -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DCMAKE_INSTALL_LIBDIR=/usr/local/lib
 
-  cross_log "building libogg and libvorbis"
+  cross_log "building libogg"
   cross_autoconf "$r" "$work/src-libogg"
   cross_make "$work/src-libogg" -j "$cross_jobs"
   uclibc_install "$work/src-libogg" install
-  cross_autoconf "$r" "$work/src-libvorbis" --disable-docs --disable-examples --disable-oggtest
-  cross_make "$work/src-libvorbis" -j "$cross_jobs"
-  uclibc_install "$work/src-libvorbis" install
+  local vorbis mixer_ogg
+  if uclibc_uses_tremor; then
+    cross_log "building Tremor"
+    uclibc_tremor_build "$r" "$work/src-tremor"
+    vorbis="-lvorbisidec $(uclibc_static_libs ogg)"
+    mixer_ogg=(--enable-music-ogg-tremor LIBS="-lvorbisidec -logg")
+  else
+    cross_log "building libvorbis"
+    cross_autoconf "$r" "$work/src-libvorbis" --disable-docs --disable-examples --disable-oggtest
+    cross_make "$work/src-libvorbis" -j "$cross_jobs"
+    uclibc_install "$work/src-libvorbis" install
+    vorbis="$(uclibc_static_libs vorbisfile)"
+    mixer_ogg=(LIBS="-lvorbis -logg -lm")
+  fi
 
   cross_log "building FreeType"
   # With its own copy of zlib it would define zlib's symbols a second time.
@@ -101,8 +145,11 @@ uclibc_make_root() {
 
   cross_log "building SDL_mixer"
   cross_autoconf "$r" "$work/src-sdl-mixer1.2" "${sdl[@]}" "${cross_mixer_options[@]}" \
-    LIBS="-lvorbis -logg -lm"
+    "${mixer_ogg[@]}"
   uclibc_want "$work/src-sdl-mixer1.2/Makefile" -DOGG_MUSIC "SDL_mixer: Ogg Vorbis"
+  if uclibc_uses_tremor; then
+    uclibc_want "$work/src-sdl-mixer1.2/Makefile" -DOGG_USE_TREMOR "SDL_mixer: Tremor"
+  fi
   uclibc_want "$work/src-sdl-mixer1.2/Makefile" -DWAV_MUSIC "SDL_mixer: WAV music"
   cross_make "$work/src-sdl-mixer1.2" build
   cross_make "$work/src-sdl-mixer1.2" -j "$cross_jobs" build/libSDL_mixer.la
@@ -130,9 +177,6 @@ uclibc_make_root() {
 
   # pkg-config files that name every library beneath each one, in link order.
   local pc="$r/usr/local/lib/pkgconfig" libs
-  uclibc_static_libs() {
-    PKG_CONFIG_SYSROOT_DIR="" PKG_CONFIG_LIBDIR="$pc" pkg-config --static --libs "$@"
-  }
   uclibc_pc() {
     cat >"$pc/$1.pc.new" <<PC
 prefix=/usr/local
@@ -140,7 +184,7 @@ libdir=\${prefix}/lib
 includedir=\${prefix}/include
 
 Name: $1
-Description: static $1 for the uClibc MIPS builds
+Description: static $1 for the uClibc builds
 Version: 1.2
 Requires: $2
 Libs: $3
@@ -148,7 +192,7 @@ Cflags: -I\${includedir}/SDL -D_GNU_SOURCE=1 -D_REENTRANT
 PC
   }
   uclibc_pc sdl "" "$(uclibc_static_libs sdl)"
-  uclibc_pc SDL_mixer sdl "-L/usr/local/lib -lSDL_mixer $(uclibc_static_libs vorbisfile)"
+  uclibc_pc SDL_mixer sdl "-L/usr/local/lib -lSDL_mixer $vorbis"
   uclibc_pc SDL_image sdl "-L/usr/local/lib -lSDL_image $(uclibc_static_libs libpng libjpeg)"
   uclibc_pc SDL_ttf sdl "-L/usr/local/lib -lSDL_ttf $(uclibc_static_libs freetype2)"
   for libs in sdl SDL_mixer SDL_image SDL_ttf; do
@@ -159,8 +203,8 @@ PC
   rm -rf "$work"
 }
 
-# Checks a built program: statically linked, and the float ABI the target asks for.
-uclibc_check_program() {
+# Checks a MIPS program: statically linked, and the float ABI the target asks for.
+uclibc_check_mips() {
   local file="$1" fp
   if ! file "$file" | grep -q "statically linked"; then
     echo "$file is not statically linked" >&2
@@ -181,26 +225,44 @@ uclibc_check_program() {
   fi
 }
 
-uclibc_build_and_test() {
+# Builds the toolchain and library root of a target (cached), then the game and its suite
+# into build-cross-TARGET/: uclibc_build TARGET [cmake options...].
+uclibc_build() {
   local target="$1"; shift
   cross_need_pkgs build-essential cmake pkg-config qemu-user file dpkg-dev binutils-source \
     gcc-12-source libgmp-dev libmpfr-dev libmpc-dev texinfo bison flex gawk xz-utils patch \
     libgtest-dev util-linux
-  cross_private_apt mipsel
+  uct_target "$target"
+  cross_private_apt "$uct_debarch"
   uclibc_toolchain "$target"
   local key root
   key="$( { echo "$uct_prefix"; declare -f cross_autoconf cross_cmake cross_make uclibc_want \
-    uclibc_make_root; declare -p cross_sdl_options cross_sdl_drivers cross_mixer_options; echo "${uclibc_sources[*]} | ${uclibc_tarballs[*]}";
+    uclibc_uses_tremor uclibc_tremor_build uclibc_make_root;
+    declare -p cross_sdl_options cross_sdl_drivers cross_mixer_options;
+    echo "${uclibc_sources[*]} | ${uclibc_tarballs[*]} | $uclibc_tremor";
     cross_src_versions "${uclibc_sources[@]}"; dpkg-query -W -f='${Version}\n' libgtest-dev;
-    (cd "$cross_root/third_party" && sha256sum "${uclibc_tarballs[@]/%/.tar.xz}"); } | cross_key)"
+    (cd "$cross_root/third_party" && sha256sum "${uclibc_tarballs[@]/%/.tar.xz}" "$uclibc_tremor.tar.gz"); } | cross_key)"
   root="$cross_cache/$target-root-$key"
   [ -d "$root" ] || { uclibc_make_root "$root"; cross_prune "$root"; }
+  if uclibc_uses_tremor && [ -e "$root/usr/local/lib/libvorbis.a" ]; then
+    echo "$root holds libvorbis, which this target must not link" >&2
+    return 1
+  fi
+  cross_build "$target" "$uct_cmake" -DORBALUNE_SYSROOT="$root" \
+    -DORBALUNE_UCLIBC_TOOLCHAIN="$uct_prefix" "$@"
+}
 
-  cross_build_and_test "$target" "mipsel-$uct_arch.cmake" -DORBALUNE_SYSROOT="$root" \
-    -DORBALUNE_MIPS_TOOLCHAIN="$uct_prefix" "$@"
+# orbalune-mips and orbalune-mips32r2: builds, runs the suite under qemu-mipsel on a CPU of
+# the target's kind and checks the programs' float ABI.
+uclibc_build_and_test_mips() {
+  local target="$1"
+  uclibc_build "$@"
+  cross_log "testing build-cross-$target"
+  (cd "$cross_root/build-cross-$target" &&
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$cross_jobs")
   local program
   for program in orbalune orbalune_tests; do
-    uclibc_check_program "$cross_root/build-cross-$target/$program"
+    uclibc_check_mips "$cross_root/build-cross-$target/$program"
   done
   file "$cross_root/build-cross-$target/orbalune"
   readelf -A "$cross_root/build-cross-$target/orbalune" | grep -E 'ISA:|FP ABI:'

@@ -1,28 +1,52 @@
-# The uClibc-ng MIPS cross toolchains (mipsel-linux-uclibc) of orbalune-mips and
-# orbalune-mips32r2; sourced after common.sh, not run. Sources: Debian's binutils-source
-# and gcc-12-source, the kernel headers of linux-libc-dev:mipsel and uClibc-ng from
-# third_party/.
+# The uClibc-ng cross toolchains of orbalune-mips, orbalune-mips32r2 (mipsel-linux-uclibc)
+# and orbalune-gp2x (arm-linux-uclibcgnueabi, the old ARM ABI); sourced after common.sh, not
+# run. Sources: Debian's binutils-source and gcc-12-source, the kernel headers of the
+# target's linux-libc-dev and uClibc-ng from third_party/.
 #
 # Four stages, each its own cache entry keyed by its function, its inputs and the key of the
 # stage before, so a changed stage rebuilds only itself and what follows, and an
 # interrupted build resumes at the stage that failed:
-#   uclibc-binutils-KEY       binutils
-#   uclibc-gcc1-KEY           a C-only gcc without a C library (soft float)
-#   uclibc-libc-TARGET-KEY    kernel headers and uClibc-ng, from uclibc-ng/*.config, with
-#                             the fixes in uclibc-ng/*.patch
-#   uclibc-gcc-TARGET-KEY     the finished toolchain: gcc with C and C++, binutils, and the
-#                             sysroot above under sysroot/
-# TARGET is mips (MIPS32, soft float) or mips32r2 (MIPS32r2, hard float). An entry counts
-# once it holds .done; one without it is a failed attempt and is built again.
+#   uclibc-binutils-FAMILY-KEY  binutils
+#   uclibc-gcc1-FAMILY-KEY      a C-only gcc without a C library (soft float)
+#   uclibc-libc-TARGET-KEY      kernel headers and uClibc-ng, from uclibc-ng/*.config, with
+#                               the fixes in uclibc-ng/*.patch and uclibc-ng/FAMILY/*.patch
+#   uclibc-gcc-TARGET-KEY       the finished toolchain: gcc with C and C++, binutils, and the
+#                               sysroot above under sysroot/
+# FAMILY is mipsel or arm; TARGET is mips (MIPS32, soft float), mips32r2 (MIPS32r2, hard
+# float) or gp2x (ARM920T, ARMv4T, old ABI, soft float). gcc takes the fixes in
+# gcc/FAMILY/*.patch. An entry counts once it holds .done; one without it is a failed
+# attempt and is built again.
 
-uct_triplet=mipsel-linux-uclibc
 uct_dir="$cross_root/scripts/cross"
 
-# gcc's -march and float ABI for a target.
+# What a target is built for: its family, triplet, Debian architecture (for the kernel
+# headers), gcc's configure options for the CPU and float ABI, and the compiler flags of the
+# libraries built with it.
 uct_target() {
+  uct_target_name="$1"
   case "$1" in
-    mips) uct_arch=mips32 uct_float=soft ;;
-    mips32r2) uct_arch=mips32r2 uct_float=hard ;;
+    mips | mips32r2)
+      uct_family=mipsel uct_triplet=mipsel-linux-uclibc uct_debarch=mipsel
+      uct_asm=mipsel-linux-gnu
+      uct_cpu1=(--with-arch=mips32 --with-abi=32 --with-float=soft)
+      ;;&
+    mips)
+      uct_cpu=("${uct_cpu1[@]}") uct_cflags="-march=mips32 -msoft-float" uct_float=soft
+      uct_threads=(--enable-tls) uct_cmake=mipsel-mips32.cmake ;;
+    mips32r2)
+      uct_cpu=(--with-arch=mips32r2 --with-abi=32 --with-float=hard)
+      uct_cflags="-march=mips32r2 -mhard-float" uct_float=hard
+      uct_threads=(--enable-tls) uct_cmake=mipsel-mips32r2.cmake ;;
+    gp2x)
+      # gcc refuses the old arm-linux-uclibc triplets; with --with-abi=apcs-gnu this one
+      # makes old-ABI code all the same (no __ARM_EABI__, no EABI version in the header).
+      uct_family=arm uct_triplet=arm-linux-uclibcgnueabi uct_debarch=armel
+      uct_asm=arm-linux-gnueabi
+      uct_cpu1=(--with-cpu=arm920t --with-abi=apcs-gnu --with-float=soft --with-mode=arm)
+      uct_cpu=("${uct_cpu1[@]}") uct_cflags="-mcpu=arm920t -marm -mabi=apcs-gnu -mfloat-abi=soft"
+      uct_float=soft uct_cmake=arm-gp2x.cmake
+      # Linux 2.4 has no TLS register: LinuxThreads, no thread-local storage.
+      uct_threads=(--disable-tls) ;;
     *) echo "unknown uClibc target $1" >&2; return 1 ;;
   esac
 }
@@ -47,11 +71,24 @@ uct_binutils() {
 }
 
 # Unpacks gcc into DIR/gcc with Debian's patch that builds without the manuals its
-# tarball leaves out.
+# tarball leaves out, and the family's own fixes.
 uct_gcc_source() {
   tar -xJf /usr/src/gcc-12/gcc-*.tar.xz -C "$1"
   mv "$1"/gcc-*/ "$1/gcc"
   patch -d "$1/gcc" -p2 -s </usr/src/gcc-12/debian/patches/gcc-gfdl-build.diff
+  local fix
+  for fix in $(uct_patches gcc); do
+    patch -d "$1/gcc" -p1 -s <"$fix"
+  done
+}
+
+# The fix files of a source (gcc or uclibc-ng) for the current family, in order.
+uct_patches() {
+  local f
+  for f in "$uct_dir/$1"/*.patch "$uct_dir/$1/$uct_family"/*.patch; do
+    [ -f "$f" ] && echo "$f"
+  done
+  return 0
 }
 
 uct_gcc1() {
@@ -65,11 +102,45 @@ uct_gcc1() {
     --enable-languages=c --disable-shared --disable-threads --disable-libatomic \
     --disable-libgomp --disable-libquadmath --disable-libssp --disable-libsanitizer \
     --disable-libitm --disable-libvtv --disable-libstdcxx --disable-multilib --disable-nls \
-    --disable-bootstrap --disable-decimal-float --disable-lto --with-arch=mips32 --with-abi=32 \
-    --with-float=soft
+    --disable-bootstrap --disable-decimal-float --disable-lto "${uct_cpu1[@]}"
   PATH="$binutils/bin:$PATH" uct_run "$work/log" make -j "$cross_jobs" all-gcc all-target-libgcc
   PATH="$binutils/bin:$PATH" uct_run "$work/log" make install-gcc install-target-libgcc
   cd / && rm -rf "$work"
+}
+
+# The uClibc-ng settings of a target: common.config, then the family's, then the target's.
+uct_configs() {
+  cat "$uct_dir/uclibc-ng/common.config" "$uct_dir/uclibc-ng/$uct_family.config" \
+    "$uct_dir/uclibc-ng/$1.config"
+}
+
+# Kernel headers into ROOT/usr/include from the target's linux-libc-dev. For the old ARM ABI
+# the system-call list is cut to what Linux 2.4 has (uclibc-ng/arm/linux-2.4-syscalls.txt),
+# so that uClibc-ng, which prefers the newest call it finds, compiles in only those.
+uct_headers() {
+  local root="$1" work="$2"
+  (cd "$work" && apt-get "${cross_apt_opts[@]}" download -qq linux-libc-dev >/dev/null)
+  dpkg-deb -x "$work"/linux-libc-dev_*.deb "$work/headers"
+  cp -a "$work/headers/usr/include/." "$root/usr/include/"
+  mv "$root/usr/include/$uct_asm/asm" "$root/usr/include/asm"
+  rm -rf "$root/usr/include/$uct_asm"
+  [ "$uct_family" = arm ] || return 0
+  local table="$uct_dir/uclibc-ng/arm/linux-2.4-syscalls.txt" calls="$root/usr/include/asm/unistd-oabi.h"
+  awk 'NR == FNR { if ($1 ~ /^[0-9]+$/) keep[$1] = 1; next }
+       /^#define __NR_[a-z0-9_]+[ \t]+\(__NR_SYSCALL_BASE *\+ *[0-9]+\)/ {
+         n = $0; sub(/.*\+ */, "", n); sub(/\).*/, "", n)
+         if (!(n in keep)) next
+       }
+       { print }' "$table" "$calls" >"$work/unistd-oabi.h"
+  mv "$work/unistd-oabi.h" "$calls"
+  # Aliases of removed calls, and the TLS calls that came with Linux 2.6.12.
+  sed -i -e '/#define __NR_sync_file_range2/d' -e '/#define __ARM_NR_[gs]et_tls/d' \
+    "$root/usr/include/asm/unistd.h"
+  # Every call left must be one of the table: a changed header layout fails here.
+  local n
+  for n in $(sed -n 's/^#define __NR_[a-z0-9_]*[ \t]*(__NR_SYSCALL_BASE *+ *\([0-9]*\)).*/\1/p' "$calls"); do
+    grep -q "^$n " "$table" || { echo "kernel headers keep system call $n" >&2; return 1; }
+  done
 }
 
 # The sysroot of a target: kernel headers and uClibc-ng, built by the first gcc with the
@@ -77,20 +148,18 @@ uct_gcc1() {
 uct_libc() {
   local root="$1" target="$2" binutils="$3" gcc1="$4" work="$1.work"
   rm -rf "$work" && mkdir -p "$work" "$root/usr/include"
-  (cd "$work" && apt-get "${cross_apt_opts[@]}" download -qq linux-libc-dev >/dev/null)
-  dpkg-deb -x "$work"/linux-libc-dev_*.deb "$work/headers"
-  cp -a "$work/headers/usr/include/." "$root/usr/include/"
-  mv "$root/usr/include/mipsel-linux-gnu/asm" "$root/usr/include/asm"
-  rm -rf "$root/usr/include/mipsel-linux-gnu"
+  uct_headers "$root" "$work"
   tar -xJf "$cross_root"/third_party/uclibc-ng-*.tar.xz -C "$work"
   local src
   src="$(echo "$work"/uclibc-ng-*/)"
   local fix
-  for fix in "$uct_dir"/uclibc-ng/*.patch; do
+  for fix in $(uct_patches uclibc-ng); do
     patch -d "$src" -p1 -s <"$fix"
   done
-  cat "$uct_dir/uclibc-ng/common.config" "$uct_dir/uclibc-ng/$target.config" >"$src/.config"
+  uct_configs "$target" >"$src/.config"
   echo "KERNEL_HEADERS=\"$root/usr/include\"" >>"$src/.config"
+  echo "CROSS_COMPILER_PREFIX=\"$uct_triplet-\"" >>"$src/.config"
+  echo "UCLIBC_EXTRA_CFLAGS=\"$uct_cflags\"" >>"$src/.config"
   local opts=(-C "$src" KERNEL_HEADERS="$root/usr/include")
   PATH="$gcc1/bin:$binutils/bin:$PATH" uct_run "$work/log" make "${opts[@]}" olddefconfig
   # olddefconfig drops what it does not know: a misspelt setting would go unnoticed.
@@ -101,17 +170,16 @@ uct_libc() {
       "# "[A-Z]*" is not set") ! grep -q "^${line:2:-11}=" "$src/.config" ||
         { echo "uClibc-ng turned on ${line:2:-11}" >&2; return 1; } ;;
     esac
-  done < <(cat "$uct_dir/uclibc-ng/common.config" "$uct_dir/uclibc-ng/$target.config")
+  done < <(uct_configs "$target")
   PATH="$gcc1/bin:$binutils/bin:$PATH" uct_run "$work/log" make "${opts[@]}" -j "$cross_jobs" all
   PATH="$gcc1/bin:$binutils/bin:$PATH" uct_run "$work/log" make "${opts[@]}" PREFIX="$root" install
   rm -rf "$work"
 }
 
 # The finished toolchain: binutils copied in, the sysroot copied to sysroot/, and gcc
-# with C and C++ whose default -march and float ABI are the target's.
+# with C and C++ whose default CPU and float ABI are the target's.
 uct_gcc2() {
   local prefix="$1" target="$2" binutils="$3" libc="$4" work="$1.work"
-  uct_target "$target"
   rm -rf "$work" "$prefix" && mkdir -p "$work/build" "$prefix"
   cp -a "$binutils/." "$prefix/"
   cp -a "$libc" "$prefix/sysroot"
@@ -122,11 +190,10 @@ uct_gcc2() {
     --prefix="$prefix" --with-sysroot="$prefix/sysroot" \
     --with-as="$prefix/bin/$uct_triplet-as" --with-ld="$prefix/bin/$uct_triplet-ld" \
     --enable-languages=c,c++ --disable-shared --enable-static --enable-threads=posix \
-    --enable-tls --enable-__cxa_atexit --enable-clocale=generic --disable-bootstrap \
+    "${uct_threads[@]}" --enable-__cxa_atexit --enable-clocale=generic --disable-bootstrap \
     --disable-multilib --disable-nls --disable-lto --disable-libstdcxx-pch \
     --disable-libsanitizer --disable-libgomp --disable-libquadmath --disable-libssp \
-    --disable-libitm --disable-libvtv --disable-decimal-float --with-arch="$uct_arch" \
-    --with-abi=32 --with-float="$uct_float"
+    --disable-libitm --disable-libvtv --disable-decimal-float "${uct_cpu[@]}"
   PATH="$prefix/bin:$PATH" uct_run "$work/log" make -j "$cross_jobs" all-gcc all-target-libgcc all-target
   PATH="$prefix/bin:$PATH" uct_run "$work/log" make install-gcc install-target-libgcc \
     install-target-libstdc++-v3 install-target-libatomic
@@ -155,26 +222,27 @@ uct_stage() {
 }
 
 # Builds (or finds) the toolchain of a target and sets uct_prefix to it, with its bin
-# directory first on PATH. Needs cross_private_apt mipsel for the kernel headers.
+# directory first on PATH. Needs cross_private_apt of the target's Debian architecture
+# (uct_debarch) for the kernel headers.
 uclibc_toolchain() {
   local target="$1" binutils gcc1 libc k1 k2 k3 k4
   uct_target "$target"
   k1="$( { declare -f uct_run uct_binutils; echo "$uct_triplet";
     dpkg-query -W -f='${Version}\n' binutils-source; } | cross_key)"
-  uct_stage uclibc-binutils "$k1" uct_binutils
+  uct_stage "uclibc-binutils-$uct_family" "$k1" uct_binutils
   binutils="$uct_entry"
-  k2="$( { echo "$k1"; declare -f uct_gcc_source uct_gcc1;
-    dpkg-query -W -f='${Version}\n' gcc-12-source; } | cross_key)"
-  uct_stage uclibc-gcc1 "$k2" uct_gcc1 "$binutils"
+  k2="$( { echo "$k1"; declare -f uct_gcc_source uct_patches uct_gcc1; echo "${uct_cpu1[*]}";
+    cat $(uct_patches gcc) /dev/null; dpkg-query -W -f='${Version}\n' gcc-12-source; } | cross_key)"
+  uct_stage "uclibc-gcc1-$uct_family" "$k2" uct_gcc1 "$binutils"
   gcc1="$uct_entry"
-  k3="$( { echo "$k2"; declare -f uct_libc;
-    cat "$uct_dir/uclibc-ng/common.config" "$uct_dir/uclibc-ng/$target.config" \
-      "$uct_dir"/uclibc-ng/*.patch;
+  k3="$( { echo "$k2"; declare -f uct_configs uct_headers uct_libc; echo "$uct_cflags";
+    uct_configs "$target"; cat $(uct_patches uclibc-ng) /dev/null;
+    [ "$uct_family" != arm ] || cat "$uct_dir/uclibc-ng/arm/linux-2.4-syscalls.txt";
     sha256sum "$cross_root"/third_party/uclibc-ng-*.tar.xz | cut -c1-64;
     cross_versions linux-libc-dev; } | cross_key)"
   uct_stage "uclibc-libc-$target" "$k3" uct_libc "$target" "$binutils" "$gcc1"
   libc="$uct_entry"
-  k4="$( { echo "$k3"; declare -f uct_target uct_gcc2; } | cross_key)"
+  k4="$( { echo "$k3"; echo "${uct_cpu[*]} ${uct_threads[*]}"; declare -f uct_gcc2; } | cross_key)"
   uct_stage "uclibc-gcc-$target" "$k4" uct_gcc2 "$target" "$binutils" "$libc"
   uct_prefix="$uct_entry"
   PATH="$uct_prefix/bin:$PATH"

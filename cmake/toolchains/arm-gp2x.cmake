@@ -1,0 +1,11 @@
+# orbalune-gp2x: the GP2X's ARM920T (ARMv4T, no FPU) with the old ARM ABI, Linux 2.4 and
+# later, uClibc-ng with LinuxThreads (see uclibc.cmake). Configure with -DORBALUNE_GP2X=ON.
+set(CMAKE_SYSTEM_PROCESSOR arm)
+set(ORBALUNE_UCLIBC_TRIPLET arm-linux-uclibcgnueabi)
+set(ORBALUNE_UCLIBC_FLAGS "-mcpu=arm920t -marm -mabi=apcs-gnu -mfloat-abi=soft")
+# qemu-user runs old-ABI programs on an ARMv4T but refuses LinuxThreads' threads: it only
+# lists the tests. The suite runs inside a whole emulated machine
+# (scripts/cross/arm-system.sh), where the tests start the program directly.
+set(ORBALUNE_UCLIBC_EMULATOR qemu-arm -cpu ti925t)
+set(ORBALUNE_PROGRAM_EMULATOR "")
+include(${CMAKE_CURRENT_LIST_DIR}/uclibc.cmake)
