@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every cross target and runs its suite under qemu: orbalune-pc (i386), orbalune-mips
-# (MIPS32 without FPU, uClibc-ng, static), orbalune-mips32r2 (MIPS32r2, uClibc-ng, static) and
-# orbalune-gp2x (ARM, static). Extra arguments go to every configure step.
+# (MIPS32 without FPU, uClibc-ng, static), orbalune-mips32r2 (MIPS32r2, uClibc-ng, static)
+# under qemu-user, and orbalune-gp2x (ARMv4T, old ABI, uClibc-ng, static) inside
+# qemu-system-arm. Extra arguments go to every configure step.
 set -euo pipefail
 cd "$(dirname "$0")"
 failed=()

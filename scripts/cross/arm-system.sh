@@ -1,0 +1,315 @@
+# Runs ARM programs inside qemu-system-arm on a real Linux kernel, for what qemu-user
+# cannot run (LinuxThreads' threads). Sourced after common.sh, not run.
+#
+# The machine is qemu's versatilepb (ARM926, 256 MB) with a Linux 6.1 kernel from Debian's
+# linux-source-6.1 that runs old-ABI and new-ABI programs (AEABI with OABI_COMPAT), booted
+# from a gzip'd initramfs whose /init is arm-system/init.c, built static with the target's
+# C compiler. Programs and files go into the image at their absolute host paths, so the
+# paths compiled into a test binary hold inside the machine too. The image also has a
+# static shell at /bin/sh (Debian's busybox-static for armel) for std::system().
+#
+#   armsys_kernel
+#       Builds the kernel or finds it in the cache; sets armsys_kernel_dir (zImage,
+#       versatile-pb.dtb).
+#
+#   armsys_run_suite CC TEST_BINARY SOURCE_DIR PROGRAM
+#       Runs every test of the GoogleTest binary TEST_BINARY, each in its own process, in
+#       cross_jobs machines at once (one shard each), in SOURCE_DIR with SDL's dummy
+#       drivers. The image holds TEST_BINARY, PROGRAM (the game the tests start),
+#       SOURCE_DIR/data and SOURCE_DIR/future.ttf. CC compiles init (a word list, e.g.
+#       "arm-linux-gnueabi-gcc -static"). Prints the failed tests with their output and
+#       a total; fails if a test failed, a machine gave no summary or no test was listed.
+#
+#   armsys_run CC CWD IMAGE_FILES... -- QEMU_ARGS... -- [NAME=VALUE...] COMMAND ARGS...
+#       Boots one machine whose image holds the IMAGE_FILES (files or folders, absolute
+#       paths) and runs COMMAND (an absolute path in the image: one of the IMAGE_FILES, or
+#       /bin/sh) once in CWD, with SDL's dummy drivers, HOME and PATH and the NAME=VALUE
+#       words added to its environment. QEMU_ARGS go to qemu as they are (for example a
+#       TCG plugin). Once the machine is done, the command's output goes to standard
+#       output; qemu's own messages (and a plugin's, unless -D names a file) go to standard
+#       error as they come. Returns the command's exit status (128 + the signal if it was
+#       killed), or 125 when the machine gave no result.
+#
+# The machine ends itself (init restarts it; -no-reboot makes that end qemu), but the host
+# does not count on it: once it has read the last line it waits for, it stops qemu
+# (SIGTERM, which qemu handles by shutting down as it would on its own). Each qemu has only
+# a safety bound of armsys_bound (ARMSYS_BOUND, 6 hours unless set) against a machine that
+# hangs.
+
+armsys_dir="$cross_root/scripts/cross/arm-system"
+armsys_bound="${ARMSYS_BOUND:-6h}"
+armsys_marker="orbalune-vm:"
+
+armsys_need() {
+  cross_need_pkgs qemu-system-arm linux-source-6.1 gcc-arm-linux-gnueabi binutils make gcc \
+    libc6-dev bc flex bison cpio gzip xz-utils coreutils
+}
+
+# Builds the kernel into DIR (zImage and versatile-pb.dtb, the build tree removed).
+armsys_make_kernel() {
+  local dir="$1" work="$1.work" src
+  rm -rf "$work"
+  mkdir -p "$work"
+  tar -xJf /usr/src/linux-source-6.1.tar.xz -C "$work"
+  src="$work/linux-source-6.1"
+  local make_args=(ARCH=arm CROSS_COMPILE=arm-linux-gnueabi- KBUILD_BUILD_USER=orbalune
+    KBUILD_BUILD_HOST=orbalune)
+  cross_make "$src" "${make_args[@]}" versatile_defconfig
+  (cd "$src" && ARCH=arm scripts/kconfig/merge_config.sh -m .config "$armsys_dir/kernel.config") \
+    >"$src/merge.out" 2>&1 || { tail -30 "$src/merge.out"; return 1; }
+  cross_make "$src" "${make_args[@]}" olddefconfig
+  # A merged line that Kconfig dropped or changed (a missing dependency) stops the build.
+  local line name bad=0
+  while IFS= read -r line; do
+    case "$line" in
+      CONFIG_*)
+        grep -qxF "$line" "$src/.config" || { echo "kernel config: $line did not hold" >&2; bad=1; } ;;
+      "# CONFIG_"*" is not set")
+        name="${line#\# }"; name="${name%% *}"
+        if grep -q "^$name=" "$src/.config"; then echo "kernel config: $name is still set" >&2; bad=1; fi ;;
+    esac
+  done <"$armsys_dir/kernel.config"
+  [ "$bad" -eq 0 ] || return 1
+  cross_make "$src" "${make_args[@]}" -j "$cross_jobs" zImage versatile-pb.dtb
+  mkdir -p "$work/out"
+  cp "$src/arch/arm/boot/zImage" "$src/arch/arm/boot/dts/versatile-pb.dtb" "$src/.config" "$work/out/"
+  mv "$work/out" "$dir"
+  rm -rf "$work"
+}
+
+armsys_kernel() {
+  armsys_need
+  local key
+  key="$( {
+    declare -f armsys_make_kernel cross_make
+    cat "$armsys_dir/kernel.config"
+    dpkg-query -W -f='${Package} ${Version}\n' linux-source-6.1 gcc-arm-linux-gnueabi binutils-arm-linux-gnueabi
+  } | cross_key)"
+  armsys_kernel_dir="$cross_cache/armsys-kernel-$key"
+  if [ ! -d "$armsys_kernel_dir" ]; then
+    cross_log "building the ARM system kernel in $armsys_kernel_dir"
+    local start=$SECONDS
+    armsys_make_kernel "$armsys_kernel_dir"
+    cross_log "ARM system kernel built in $((SECONDS - start)) s"
+    cross_prune "$armsys_kernel_dir"
+  fi
+}
+
+# Debian's static busybox for armel, as /bin/sh for std::system() in the image; it is a
+# new-ABI program, which the kernel runs beside old-ABI ones. Sets armsys_busybox.
+armsys_shell() {
+  cross_private_apt armel
+  local key dir
+  key="$( {
+    declare -f armsys_shell
+    cross_versions busybox-static
+  } | cross_key)"
+  dir="$cross_cache/armsys-busybox-$key"
+  if [ ! -d "$dir" ]; then
+    rm -rf "$dir.work"
+    mkdir -p "$dir.work"
+    (cd "$dir.work" && apt-get "${cross_apt_opts[@]}" download -qq busybox-static >/dev/null)
+    dpkg-deb -x "$dir.work"/busybox-static_*.deb "$dir.work/root"
+    mkdir -p "$dir.work/out"
+    cp "$dir.work/root/bin/busybox" "$dir.work/out/busybox"
+    mv "$dir.work/out" "$dir"
+    rm -rf "$dir.work"
+    cross_prune "$dir"
+  fi
+  armsys_busybox="$dir/busybox"
+}
+
+# Fills the folder STAGE with what every image has: init (compiled with CC), /bin/sh and
+# empty /dev, /proc, /tmp and /root; then the host PATHS, each at its own absolute path
+# (as a symlink that the archive follows).
+armsys_stage() {
+  local stage="$1" cc="$2"; shift 2
+  mkdir -p "$stage"/{bin,dev,proc,tmp,root}
+  # CC is a command with its options, split into words on purpose.
+  # shellcheck disable=SC2086
+  $cc -static -O2 -Wall -Wextra -o "$stage/init" "$armsys_dir/init.c"
+  if ! readelf -h "$stage/init" | grep -q 'Machine:.*ARM' || readelf -l "$stage/init" | grep -q INTERP; then
+    echo "init from '$cc' is not a static ARM program" >&2
+    return 1
+  fi
+  cp "$armsys_busybox" "$stage/bin/sh"
+  local path up skip
+  while IFS= read -r path; do
+    [ -e "$path" ] || { echo "not found: $path" >&2; return 1; }
+    # Below a folder already taken: it comes with that folder (and a mkdir here would go
+    # through the symlink into the host's tree).
+    skip=0
+    up="$path"
+    while [ "$up" != / ]; do
+      up="$(dirname "$up")"
+      if [ -L "$stage$up" ]; then skip=1; break; fi
+    done
+    [ "$skip" -eq 0 ] || continue
+    mkdir -p "$stage$(dirname "$path")"
+    ln -s "$path" "$stage$path"
+  done < <(for path in "$@"; do realpath -s "$path"; done | LC_ALL=C sort -u)
+}
+
+# Packs STAGE into the gzip'd cpio archive IMAGE, owned by root, symlinks followed.
+armsys_pack() {
+  local stage="$1" image="$2"
+  (cd "$stage" && find -L . -mindepth 1 -printf '%P\n' | LC_ALL=C sort |
+    cpio -o -H newc -L -R 0:0 --quiet) | gzip -1 >"$image"
+}
+
+# Boots IMAGE with the kernel command line extra APPEND and the further qemu arguments,
+# copies the console (without carriage returns) into LOG until a line starting with LAST,
+# then stops qemu if it has not ended and waits for it. Fails if LAST never came.
+armsys_boot() {
+  local log="$1" last="$2" image="$3" append="$4"; shift 4
+  local fifo="$log.fifo" fd qemu line seen=1
+  rm -f "$fifo"
+  mkfifo "$fifo"
+  : >"$log"
+  # The board's sound chip gets qemu's silent backend, so qemu opens no host audio.
+  timeout -k 60 "$armsys_bound" qemu-system-arm -M versatilepb -m 256 -nographic -no-reboot \
+    -audiodev none,id=snd -global pl041.audiodev=snd \
+    -kernel "$armsys_kernel_dir/zImage" -dtb "$armsys_kernel_dir/versatile-pb.dtb" \
+    -initrd "$image" -append "console=ttyAMA0 quiet panic=-1 $append" "$@" </dev/null >"$fifo" &
+  qemu=$!
+  exec {fd}<"$fifo"
+  while IFS= read -r -u "$fd" line || [ -n "$line" ]; do
+    line="${line%$'\r'}"
+    printf '%s\n' "$line" >>"$log"
+    if [[ "$line" == "$last"* ]]; then
+      seen=0
+      break
+    fi
+  done
+  # SIGTERM makes qemu shut down as it does when the machine ends (a plugin still reports).
+  kill -TERM "$qemu" 2>/dev/null || true
+  tr -d '\r' <&"$fd" >>"$log"
+  exec {fd}<&-
+  wait "$qemu" || true
+  rm -f "$fifo"
+  return "$seen"
+}
+
+# Writes the environment every program in the machine gets, as config lines.
+armsys_env_lines() {
+  printf 'env=%s\n' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME=/root PATH=/bin:/usr/bin
+}
+
+armsys_run_suite() (
+  set -euo pipefail
+  local cc="$1" tests source program work
+  tests="$(realpath -s "$2")" source="$(realpath -s "$3")" program="$(realpath -s "$4")"
+  work="$(mktemp -d "${TMPDIR:-/tmp}/armsys.XXXXXX")"
+  trap 'rm -rf "$work"' EXIT
+  armsys_kernel
+  armsys_shell
+  armsys_stage "$work/stage" "$cc" "$tests" "$program" "$source/data" "$source/future.ttf"
+  {
+    echo mode=suite
+    echo "program=$tests"
+    echo "cwd=$source"
+    armsys_env_lines
+  } >"$work/stage/orbalune-vm.conf"
+  armsys_pack "$work/stage" "$work/image.cpio.gz"
+
+  local n="$cross_jobs" i start=$SECONDS
+  local pids=()
+  cross_log "running $(basename "$tests") in $n ARM machines"
+  for ((i = 0; i < n; i++)); do
+    (
+      armsys_boot "$work/shard-$i.log" "$armsys_marker summary " "$work/image.cpio.gz" \
+        "orbalune.shard=$i orbalune.shards=$n" 2>"$work/shard-$i.qemu" || true
+      echo $((SECONDS - start)) >"$work/shard-$i.time"
+    ) &
+    pids+=($!)
+  done
+  for ((i = 0; i < n; i++)); do wait "${pids[i]}" || true; done
+  cross_log "the machines ran for $((SECONDS - start)) s"
+
+  local passed=0 failed=0 skipped=0 listed="" bad=0 log summary
+  local re="^$armsys_marker summary shard ([0-9]+) of ([0-9]+): ([0-9]+) passed, ([0-9]+) failed, ([0-9]+) skipped of ([0-9]+) listed$"
+  for ((i = 0; i < n; i++)); do
+    log="$work/shard-$i.log"
+    # Each failed test with its output (the lines after it that are not the harness's),
+    # and the names of the skipped ones.
+    awk -v m="$armsys_marker" 'index($0, m " FAILED ") == 1 { p = 1; print; next }
+                               index($0, m " SKIPPED ") == 1 { print }
+                               index($0, m) == 1 { p = 0 } p' "$log"
+    summary="$(grep -E "$re" "$log" | head -1 || true)"
+    if [[ ! "$summary" =~ $re ]]; then
+      echo "shard $i of $n ended without a summary; the end of its console:"
+      tail -n 40 "$log"
+      cat "$work/shard-$i.qemu"
+      bad=1
+      continue
+    fi
+    echo "shard $i of $n: ${BASH_REMATCH[3]} passed, ${BASH_REMATCH[4]} failed, ${BASH_REMATCH[5]} skipped in $(cat "$work/shard-$i.time") s"
+    passed=$((passed + BASH_REMATCH[3]))
+    failed=$((failed + BASH_REMATCH[4]))
+    skipped=$((skipped + BASH_REMATCH[5]))
+    if [ -n "$listed" ] && [ "$listed" != "${BASH_REMATCH[6]}" ]; then
+      echo "shard $i listed ${BASH_REMATCH[6]} tests, another $listed"
+      bad=1
+    fi
+    listed="${BASH_REMATCH[6]}"
+  done
+  if [ "${listed:-0}" -eq 0 ]; then
+    echo "no test was listed"
+    grep -h "$armsys_marker listing" -A 40 "$work"/shard-0.log || true
+    bad=1
+  elif [ "$bad" -eq 0 ] && [ $((passed + failed + skipped)) -ne "$listed" ]; then
+    echo "$((passed + failed + skipped)) tests ran of $listed listed"
+    bad=1
+  fi
+  echo "vm: $passed passed, $failed failed, $skipped skipped"
+  [ "$bad" -eq 0 ] && [ "$failed" -eq 0 ]
+)
+
+armsys_run() (
+  set -euo pipefail
+  local cc="$1" cwd="$2"; shift 2
+  local files=() qemu_args=() envs=() word
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do files+=("$1"); shift; done
+  [ $# -gt 0 ] || { echo "armsys_run: no -- after the image files" >&2; return 125; }
+  shift
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do qemu_args+=("$1"); shift; done
+  [ $# -gt 0 ] || { echo "armsys_run: no -- before the command" >&2; return 125; }
+  shift
+  while [ $# -gt 0 ] && [[ "$1" =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; do envs+=("$1"); shift; done
+  [ $# -gt 0 ] || { echo "armsys_run: no command" >&2; return 125; }
+  for word in "$cwd" "$@" "${envs[@]}"; do
+    [[ "$word" != *$'\n'* ]] || { echo "armsys_run: a word with a newline" >&2; return 125; }
+  done
+
+  local work
+  work="$(mktemp -d "${TMPDIR:-/tmp}/armsys.XXXXXX")"
+  trap 'rm -rf "$work"' EXIT
+  armsys_kernel
+  armsys_shell
+  armsys_stage "$work/stage" "$cc" "${files[@]}"
+  {
+    echo mode=run
+    echo "program=$1"
+    shift
+    for word in "$@"; do echo "arg=$word"; done
+    echo "cwd=$cwd"
+    armsys_env_lines
+    for word in "${envs[@]}"; do echo "env=$word"; done
+  } >"$work/stage/orbalune-vm.conf"
+  armsys_pack "$work/stage" "$work/image.cpio.gz"
+
+  local log="$work/console.log"
+  if ! armsys_boot "$log" "$armsys_marker exit " "$work/image.cpio.gz" "" "${qemu_args[@]}"; then
+    echo "the ARM machine gave no exit status; the end of its console:" >&2
+    tail -n 40 "$log" >&2
+    return 125
+  fi
+  awk -v m="$armsys_marker" 'index($0, m " exit ") == 1 { exit } p; index($0, m " start ") == 1 { p = 1 }' "$log"
+  local exit_line
+  exit_line="$(grep "^$armsys_marker exit " "$log" | head -1)"
+  case "$exit_line" in
+    "$armsys_marker exit status "*) return "${exit_line##* }" ;;
+    "$armsys_marker exit signal "*) word="${exit_line#"$armsys_marker exit signal "}"; return $((128 + ${word%% *})) ;;
+    *) echo "$exit_line" >&2; return 125 ;;
+  esac
+)
