@@ -8,4 +8,8 @@ set(ORBALUNE_UCLIBC_FLAGS "-mcpu=arm920t -marm -mabi=apcs-gnu -mfloat-abi=soft")
 # (scripts/cross/arm-system.sh), where the tests start the program directly.
 set(ORBALUNE_UCLIBC_EMULATOR qemu-arm -cpu ti925t)
 set(ORBALUNE_PROGRAM_EMULATOR "")
+# clock_gettime and C++ atomics, which Linux 2.4 and the ARMv4T lack, from the library
+# root (scripts/cross/arm/linux-2.4.c).
+set(CMAKE_C_STANDARD_LIBRARIES_INIT "-llinux24")
+set(CMAKE_CXX_STANDARD_LIBRARIES_INIT "-llinux24")
 include(${CMAKE_CURRENT_LIST_DIR}/uclibc.cmake)

@@ -84,6 +84,15 @@ uclibc_make_root() {
     PKG_CONFIG_SYSROOT_DIR="" PKG_CONFIG_LIBDIR="$r/usr/local/lib/pkgconfig" pkg-config --static --libs "$@"
   }
 
+  if [ "$uct_family" = arm ]; then
+    # What Linux 2.4 and the ARMv4T lack (arm/linux-2.4.c); every gp2x program links it.
+    cross_log "building liblinux24"
+    $cross_cc --sysroot="$r" $cross_cflags -Wall -Wextra -Werror -c "$cross_root/scripts/cross/arm/linux-2.4.c" \
+      -o "$work/linux-2.4.o"
+    mkdir -p "$r/usr/local/lib"
+    "$uct_triplet-ar" rcs "$r/usr/local/lib/liblinux24.a" "$work/linux-2.4.o"
+  fi
+
   cross_log "building zlib"
   (
     cd "$work/src-zlib"
@@ -241,7 +250,8 @@ uclibc_build() {
     declare -p cross_sdl_options cross_sdl_drivers cross_mixer_options;
     echo "${uclibc_sources[*]} | ${uclibc_tarballs[*]} | $uclibc_tremor";
     cross_src_versions "${uclibc_sources[@]}"; dpkg-query -W -f='${Version}\n' libgtest-dev;
-    (cd "$cross_root/third_party" && sha256sum "${uclibc_tarballs[@]/%/.tar.xz}" "$uclibc_tremor.tar.gz"); } | cross_key)"
+    (cd "$cross_root/third_party" && sha256sum "${uclibc_tarballs[@]/%/.tar.xz}" "$uclibc_tremor.tar.gz");
+    [ "$uct_family" != arm ] || cat "$cross_root/scripts/cross/arm/linux-2.4.c"; } | cross_key)"
   root="$cross_cache/$target-root-$key"
   [ -d "$root" ] || { uclibc_make_root "$root"; cross_prune "$root"; }
   if uclibc_uses_tremor && [ -e "$root/usr/local/lib/libvorbis.a" ]; then
