@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 # (Pillow and numpy find the pointer in its pictures);
 # the memory check needs valgrind.
 scripts/setup.sh xvfb xdotool imagemagick valgrind python3-pil python3-numpy
+# The set-up's apt calls wait for another apt instead of failing.
+tests/scripts/apt-wait.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
 

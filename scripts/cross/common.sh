@@ -16,19 +16,11 @@ cross_sudo() {
   if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi
 }
 
-# Installs the named Debian packages (pkg or pkg:arch) that are not installed yet.
+# Installs the named Debian packages (pkg or pkg:arch) that are not installed yet, through
+# the set-up's one way into apt.
 cross_need_pkgs() {
-  local missing=() p
-  for p in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$p")
-    fi
-  done
-  [ "${#missing[@]}" -eq 0 ] && return 0
-  cross_log "installing ${missing[*]}"
-  cross_sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive cross_sudo apt-get -o DPkg::Lock::Timeout=3600 install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
+  . "$cross_root/scripts/apt.sh"
+  apt_need "$@"
 }
 
 # Adds a dpkg architecture for multiarch installs, once.
@@ -36,7 +28,8 @@ cross_need_arch() {
   if ! dpkg --print-foreign-architectures | grep -qx "$1"; then
     cross_log "adding dpkg architecture $1"
     cross_sudo dpkg --add-architecture "$1"
-    cross_sudo apt-get update -qq
+    . "$cross_root/scripts/apt.sh"
+    apt_get update -qq
   fi
 }
 
