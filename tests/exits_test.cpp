@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 
 #include "game/frame.h"
 #include "game/menu.h"
+#include "game/startup.h"
 #include "game/state.h"
 #include "support/program.h"
 #include "support/scratch_dir.h"
@@ -114,6 +116,31 @@ INSTANTIATE_TEST_SUITE_P(CtrlCAndTerm, Signals, testing::Values(SIGINT, SIGTERM)
                          [](const testing::TestParamInfo<int>& info) {
                              return std::string(info.param == SIGINT ? "SIGINT" : "SIGTERM");
                          });
+
+// A program that shuts SDL down from a static object's destructor, made before SDL
+// started its threads, still ends: the exit handlers run while the audio thread lives, so
+// closing the audio joins a thread that can answer. (A C library that ended the threads
+// first left the join waiting forever, a frozen screen on a handheld.)
+TEST(ExitOrder, ShuttingDownFromAStaticDestructorEndsTheProcess) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        use_headless_sdl();
+        struct ShutDownLast {
+            ~ShutDownLast() {
+                shut_down();
+                // Done: the handlers inherited from the test process are not the child's.
+                _exit(0);
+            }
+        };
+        static ShutDownLast last;
+        if (!start_up()) _exit(2);
+        for (int i = 0; i < 3; ++i) frame();
+        std::exit(0);
+    }
+    const int status = wait_for_child(child, EXIT_BOUND_S);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << describe(status);
+}
 
 class CloseRequest : public SdlTest {};
 

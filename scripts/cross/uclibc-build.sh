@@ -10,7 +10,10 @@
 #     does not serve them whole here); SDL_image loads BMP, PNG and JPEG;
 #   - SDL 1.2 (framebuffer and dummy video, OSS and dummy audio, joystick), SDL_mixer (WAV
 #     and Ogg Vorbis), FreeType, libjpeg-turbo, libogg and libvorbis from Debian's source
-#     packages;
+#     packages; on the MIPS targets also alsa-lib, and SDL's ALSA driver beside OSS;
+#   - SDL with the fixes in sdl/*.patch (every target) and sdl/FAMILY/*.patch: its
+#     framebuffer driver starts without a mouse or a console, and on the GP2X the pad
+#     read from /dev/GPIO is joystick 0;
 #   - googletest from Debian's /usr/src/googletest;
 # with pkg-config files that list every static library beneath each of them.
 #
@@ -27,6 +30,18 @@ uclibc_tremor=libvorbisidec-1.2.1+git20180316
 # Whether the current target decodes Vorbis with Tremor (no FPU).
 uclibc_uses_tremor() {
   [ "$uct_target_name" = mips ] || [ "$uct_target_name" = gp2x ]
+}
+
+# Whether SDL plays through ALSA as well as OSS: the MIPS handhelds' later kernels have
+# ALSA without OSS emulation. Linux 2.4 (the GP2X) has no ALSA.
+uclibc_uses_alsa() {
+  [ "$uct_family" = mipsel ]
+}
+
+# The Debian source packages of the current target's libraries.
+uclibc_target_sources() {
+  echo "${uclibc_sources[@]}"
+  if uclibc_uses_alsa; then echo alsa-lib; fi
 }
 
 # Tremor has no configure script in its tarball: its library is its C files. On ARM its
@@ -57,12 +72,16 @@ uclibc_make_root() {
   mkdir -p "$work"
   cp -a "$uct_prefix/sysroot" "$work/root"
   rm -f "$work/root/.done"
-  local r="$work/root"
+  local r="$work/root" sources
+  read -r -a sources <<<"$(uclibc_target_sources)"
   (
     cd "$work"
-    apt-get "${cross_apt_opts[@]}" source -qq --download-only "${uclibc_sources[@]}" >/dev/null
-    for p in "${uclibc_sources[@]}"; do
+    apt-get "${cross_apt_opts[@]}" source -qq --download-only "${sources[@]}" >/dev/null
+    for p in "${sources[@]}"; do
       dpkg-source -x --no-check "$p"_*.dsc "src-$p" >/dev/null
+    done
+    for p in $(uct_patches sdl); do
+      patch -d src-libsdl1.2 -p1 -s <"$p"
     done
     for p in "${uclibc_tarballs[@]}"; do
       tar -xJf "$cross_root/third_party/$p.tar.xz"
@@ -138,10 +157,27 @@ uclibc_make_root() {
   cross_make "$work/src-freetype" -j "$cross_jobs"
   uclibc_install "$work/src-freetype" install
 
+  local sdl_audio=(--disable-alsa) sdl_drivers=("${cross_sdl_drivers[@]}")
+  if uclibc_uses_alsa; then
+    cross_log "building alsa-lib"
+    # A static program loads no plugins, so they are built in; the configuration stays on
+    # the device, in /usr/share/alsa where its system keeps it.
+    local alsa_float=()
+    [ "$uct_float" != soft ] || alsa_float=(--with-softfloat)
+    cross_autoconf "$r" "$work/src-alsa-lib" --with-configdir=/usr/share/alsa --with-libdl=no \
+      --disable-python --disable-ucm --disable-topology --disable-rawmidi --disable-hwdep \
+      --disable-seq --disable-aload --disable-old-symbols "${alsa_float[@]}"
+    cross_make "$work/src-alsa-lib" -j "$cross_jobs"
+    uclibc_install "$work/src-alsa-lib" install
+    sdl_audio=(--enable-alsa --disable-alsa-shared --with-alsa-prefix="$r/usr/local/lib"
+      --with-alsa-inc-prefix="$r/usr/local/include")
+    sdl_drivers+=(SDL_AUDIO_DRIVER_ALSA)
+  fi
+
   cross_log "building SDL 1.2"
-  cross_autoconf "$r" "$work/src-libsdl1.2" "${cross_sdl_options[@]}"
+  cross_autoconf "$r" "$work/src-libsdl1.2" "${cross_sdl_options[@]}" "${sdl_audio[@]}"
   local want
-  for want in "${cross_sdl_drivers[@]}"; do
+  for want in "${sdl_drivers[@]}"; do
     uclibc_want "$work/src-libsdl1.2/include/SDL_config.h" "^#define $want 1" "SDL: $want"
   done
   cross_make "$work/src-libsdl1.2" -j "$cross_jobs"
@@ -246,10 +282,11 @@ uclibc_build() {
   uclibc_toolchain "$target"
   local key root
   key="$( { echo "$uct_prefix"; declare -f cross_autoconf cross_cmake cross_make uclibc_want \
-    uclibc_uses_tremor uclibc_tremor_build uclibc_make_root;
+    uclibc_uses_tremor uclibc_uses_alsa uclibc_target_sources uclibc_tremor_build uclibc_make_root;
     declare -p cross_sdl_options cross_sdl_drivers cross_mixer_options;
     echo "${uclibc_sources[*]} | ${uclibc_tarballs[*]} | $uclibc_tremor";
-    cross_src_versions "${uclibc_sources[@]}"; dpkg-query -W -f='${Version}\n' libgtest-dev;
+    cat $(uct_patches sdl) /dev/null;
+    cross_src_versions $(uclibc_target_sources); dpkg-query -W -f='${Version}\n' libgtest-dev;
     (cd "$cross_root/third_party" && sha256sum "${uclibc_tarballs[@]/%/.tar.xz}" "$uclibc_tremor.tar.gz");
     [ "$uct_family" != arm ] || cat "$cross_root/scripts/cross/arm/linux-2.4.c"; } | cross_key)"
   root="$cross_cache/$target-root-$key"
