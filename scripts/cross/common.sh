@@ -236,13 +236,13 @@ cross_make() {
 
 # configure options of SDL 1.2 and SDL_mixer for a static build for a small device:
 # framebuffer and dummy video, OSS and dummy audio, the joystick; WAV and Ogg Vorbis music;
-# no X11, ALSA, PulseAudio, MOD, MIDI, FLAC or MP3. cross_sdl_drivers are what SDL_config.h
-# must then define.
+# no X11, PulseAudio, MOD, MIDI, FLAC or MP3 (ALSA is the target's choice, see
+# uclibc-build.sh). cross_sdl_drivers are what SDL_config.h must then define.
 cross_sdl_options=(
   --disable-video-x11 --disable-video-directfb --disable-video-opengl --disable-video-svga
   --disable-video-ggi --disable-video-aalib --disable-video-caca --disable-video-qtopia
   --disable-video-picogui --disable-video-xbios --disable-video-gem --disable-video-ps2gs
-  --disable-video-ps3 --disable-alsa --disable-pulseaudio --disable-esd --disable-arts
+  --disable-video-ps3 --disable-pulseaudio --disable-esd --disable-arts
   --disable-nas --disable-diskaudio --disable-input-tslib --disable-loadso --disable-rpath
   --enable-video-fbcon --enable-video-dummy --enable-oss --enable-dummyaudio)
 cross_sdl_drivers=(SDL_VIDEO_DRIVER_FBCON SDL_VIDEO_DRIVER_DUMMY SDL_AUDIO_DRIVER_OSS SDL_AUDIO_DRIVER_DUMMY
