@@ -8,8 +8,9 @@
 //                       never touched by the moving title or texts during a whole menu cycle
 //     menu-pointer.bmp  the same for the pointer at its starting place
 //     play.bmp          the first frame of play after Start was clicked
-//     play-still.bmp    white where the heads-up band is opaque and stays the same through
-//                       the first frames of play, fire held and released
+//     play-still.bmp    white where the heads-up band's frame is opaque, free of its texts and
+//                       segments (whose glyphs another font build may draw apart) and the
+//                       same through the first frames of play, fire held and released
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "SDL.h"
 #include "SDL_mixer.h"
+#include "SDL_ttf.h"
 
 #include "game/assets.h"
 #include "game/frame.h"
@@ -78,6 +80,24 @@ struct Mask {
             for (int x = 0; x < SCREEN_WIDTH; ++x)
                 if (pixel(screen, x, y) != pixel(first, x, y)) on[y * SCREEN_WIDTH + x] = false;
         SDL_UnlockSurface(screen);
+    }
+
+    void clear_box(int x, int y, int w, int h) {
+        for (int sy = y; sy < y + h; ++sy)
+            for (int sx = x; sx < x + w; ++sx)
+                if (sx >= 0 && sx < SCREEN_WIDTH && sy >= 0 && sy < SCREEN_HEIGHT)
+                    on[sy * SCREEN_WIDTH + sx] = false;
+    }
+
+    // Drops the heads-up texts and segments the current state draws.
+    void clear_heads_up() {
+        const DrawList d = current_draw_list();
+        for (const TextBlit& t : d.texts) {
+            int w = 0, h = 0;
+            if (TTF_SizeText(font, t.text.c_str(), &w, &h) != 0) std::exit(1);
+            clear_box(t.x, t.y, w, h);
+        }
+        for (const Blit& b : d.bars) clear_box(b.x, b.y, b.image->w, b.image->h);
     }
 
     void save_as(const char* name) const {
@@ -146,10 +166,12 @@ int main(int argc, char** argv) {
     first = copy_of_screen();
     Mask band;
     band.add_opaque(bmpschiffstatus, 0, 0);
+    band.clear_heads_up();
     for (int i = 0; i < PLAY_FIRE + PLAY_IDLE; ++i) {
         feuer = i < PLAY_FIRE;
         next_frame();
         band.keep_unchanged(first);
+        band.clear_heads_up();
     }
     SDL_FreeSurface(first);
     band.save_as("play-still");
