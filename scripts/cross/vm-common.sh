@@ -1,0 +1,117 @@
+# Shared by the emulated Linux machines (mips-system.sh): their kernels, built from
+# Debian's linux-source-6.1 and cached by recipe, and their initramfs images. Sourced after
+# common.sh, not run.
+#
+#   vm_kernel NAME FRAGMENT MAKER PACKAGES...
+#       Finds the kernel NAME in the cache or has the function MAKER build it (MAKER DIR,
+#       usually through vm_make_kernel); sets vm_kernel_dir. The cache key covers MAKER,
+#       the functions it builds with, the config fragment FRAGMENT and the versions of the
+#       Debian PACKAGES (the source and the compiler).
+#
+#   vm_make_kernel DIR FRAGMENT DEFCONFIG FILES MAKE_ARGS...
+#       Configures the kernel with DEFCONFIG merged with FRAGMENT, checks that every line
+#       of FRAGMENT held, builds the FILES (paths in the source tree, a word list; each is
+#       made as the target of its file name) with the MAKE_ARGS (ARCH=..., CROSS_COMPILE=...)
+#       and puts them with the final .config into DIR.
+#
+#   vm_stage STAGE CC MACHINE INIT PATHS...
+#       Fills the folder STAGE with init (the C file INIT compiled static with CC, which
+#       must give a program for readelf's machine MACHINE), empty /dev, /proc, /tmp and
+#       /root, and the host PATHS, each at its own absolute path.
+#
+#   vm_pack STAGE IMAGE
+#       Packs STAGE into the gzip'd cpio archive IMAGE.
+#
+# vm_bound (VM_BOUND, 6 hours unless set) is the safety bound of one machine against a
+# hang; nothing waits for a machine by the clock.
+
+vm_bound="${VM_BOUND:-6h}"
+
+vm_kernel() {
+  local name="$1" fragment="$2" maker="$3"; shift 3
+  local key
+  key="$( {
+    declare -f "$maker" vm_make_kernel vm_check_config cross_make
+    cat "$fragment"
+    dpkg-query -W -f='${Package} ${Version}\n' "$@"
+  } | cross_key)"
+  vm_kernel_dir="$cross_cache/$name-$key"
+  if [ ! -d "$vm_kernel_dir" ]; then
+    cross_log "building the kernel $name in $vm_kernel_dir"
+    local start=$SECONDS
+    "$maker" "$vm_kernel_dir"
+    cross_log "kernel $name built in $((SECONDS - start)) s"
+    cross_prune "$vm_kernel_dir"
+  fi
+}
+
+# Fails when a line of the config fragment FRAGMENT did not come out of the merge into
+# CONFIG unchanged (Kconfig drops or changes what misses a dependency).
+vm_check_config() {
+  local fragment="$1" config="$2" line name bad=0
+  while IFS= read -r line; do
+    case "$line" in
+      CONFIG_*)
+        grep -qxF "$line" "$config" || { echo "kernel config: $line did not hold" >&2; bad=1; } ;;
+      "# CONFIG_"*" is not set")
+        name="${line#\# }"; name="${name%% *}"
+        if grep -q "^$name=" "$config"; then echo "kernel config: $name is still set" >&2; bad=1; fi ;;
+    esac
+  done <"$fragment"
+  return "$bad"
+}
+
+vm_make_kernel() {
+  local dir="$1" fragment="$2" defconfig="$3" files="$4"; shift 4
+  local work="$dir.work" src file targets=()
+  rm -rf "$work"
+  mkdir -p "$work"
+  tar -xJf /usr/src/linux-source-6.1.tar.xz -C "$work"
+  src="$work/linux-source-6.1"
+  cross_make "$src" "$@" "$defconfig"
+  (cd "$src" && env "$@" scripts/kconfig/merge_config.sh -m .config "$fragment") \
+    >"$src/merge.out" 2>&1 || { tail -30 "$src/merge.out"; return 1; }
+  cross_make "$src" "$@" olddefconfig
+  vm_check_config "$fragment" "$src/.config" || return 1
+  for file in $files; do targets+=("$(basename "$file")"); done
+  cross_make "$src" "$@" -j "$cross_jobs" "${targets[@]}"
+  mkdir -p "$work/out"
+  for file in $files; do cp "$src/$file" "$work/out/"; done
+  cp "$src/.config" "$work/out/"
+  mv "$work/out" "$dir"
+  rm -rf "$work"
+}
+
+vm_stage() {
+  local stage="$1" cc="$2" machine="$3" init="$4"; shift 4
+  mkdir -p "$stage"/{bin,dev,proc,tmp,root}
+  # CC is a command with its options, split into words on purpose.
+  # shellcheck disable=SC2086
+  $cc -static -O2 -Wall -Wextra -o "$stage/init" "$init"
+  if ! readelf -h "$stage/init" | grep -q "Machine:.*$machine" || readelf -l "$stage/init" | grep -q INTERP; then
+    echo "init from '$cc' is not a static $machine program" >&2
+    return 1
+  fi
+  local path up skip
+  while IFS= read -r path; do
+    [ -e "$path" ] || { echo "not found: $path" >&2; return 1; }
+    # Below a folder already taken: it comes with that folder (and a mkdir here would go
+    # through the symlink into the host's tree).
+    skip=0
+    up="$path"
+    while [ "$up" != / ]; do
+      up="$(dirname "$up")"
+      if [ -L "$stage$up" ]; then skip=1; break; fi
+    done
+    [ "$skip" -eq 0 ] || continue
+    mkdir -p "$stage$(dirname "$path")"
+    ln -s "$path" "$stage$path"
+  done < <(for path in "$@"; do realpath -s "$path"; done | LC_ALL=C sort -u)
+}
+
+# Owned by root, symlinks followed.
+vm_pack() {
+  local stage="$1" image="$2"
+  (cd "$stage" && find -L . -mindepth 1 -printf '%P\n' | LC_ALL=C sort |
+    cpio -o -H newc -L -R 0:0 --quiet) | gzip -1 >"$image"
+}
