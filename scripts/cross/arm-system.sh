@@ -1,12 +1,16 @@
 # Runs ARM programs inside qemu-system-arm on a real Linux kernel, for what qemu-user
-# cannot run (LinuxThreads' threads). Sourced after common.sh, not run.
+# cannot run (LinuxThreads' threads) and for the handheld's own devices. Sourced after
+# common.sh, not run.
 #
 # The machine is qemu's versatilepb (ARM926, 256 MB) with a Linux 6.1 kernel from Debian's
 # linux-source-6.1 that runs old-ABI and new-ABI programs (AEABI with OABI_COMPAT), booted
 # from a gzip'd initramfs whose /init is arm-system/init.c, built static with the target's
 # C compiler. Programs and files go into the image at their absolute host paths, so the
 # paths compiled into a test binary hold inside the machine too. The image also has a
-# static shell at /bin/sh (Debian's busybox-static for armel) for std::system().
+# static shell at /bin/sh (Debian's busybox-static for armel) for std::system(). The
+# kernel also drives the board's screen (its CLCD as /dev/fb0, 320x240 at 16 bit as the
+# command line's video= asks, with virtual terminals on it) and sound chip (the AACI, with
+# the OSS emulation's /dev/dsp), and has no mouse driver.
 #
 #   armsys_kernel
 #       Builds the kernel or finds it in the cache; sets armsys_kernel_dir (zImage,
@@ -29,6 +33,18 @@
 #       output; qemu's own messages (and a plugin's, unless -D names a file) go to standard
 #       error as they come. Returns the command's exit status (128 + the signal if it was
 #       killed), or 125 when the machine gave no result.
+#
+#   armsys_device_run CC PROGRAM SOURCE_DIR
+#       Plays PROGRAM (the handheld game) as the GP2X's menu starts it: in a machine with
+#       the screen and sound chip above, a stand-in for the button device /dev/GPIO (a
+#       regular file the host's button words are written into) and no mouse, PROGRAM with
+#       SOURCE_DIR's data/ and future.ttf in /mnt/sd/orbalune, started from there as root,
+#       in a session of its own on /dev/tty1, with SDL's default drivers. device-run.py
+#       drives it and checks the screen against orbalune_device_reference's pictures (built
+#       natively from SOURCE_DIR into build-cross-reference), the recorded sound against
+#       the menu's tune, and the end: status 0 and highscore.dat made. Prints the verdict;
+#       fails if a check did. A failed run's pictures, console and recording stay in a
+#       folder it names.
 #
 # The machine ends itself (init restarts it; -no-reboot makes that end qemu), but the host
 # does not count on it: once it has read the last line it waits for, it stops qemu
@@ -157,6 +173,16 @@ armsys_pack() {
     cpio -o -H newc -L -R 0:0 --quiet) | gzip -1 >"$image"
 }
 
+# Sets armsys_qemu to the command that boots IMAGE with the kernel command line extra
+# APPEND, under the safety bound; the caller adds the console, the sound chip's backend
+# (the board's AACI is pl041) and the display.
+armsys_machine() {
+  local image="$1" append="$2"
+  armsys_qemu=(timeout -k 60 "$armsys_bound" qemu-system-arm -M versatilepb -m 256 -no-reboot
+    -kernel "$armsys_kernel_dir/zImage" -dtb "$armsys_kernel_dir/versatile-pb.dtb" -initrd "$image"
+    -append "console=ttyAMA0 quiet panic=-1 video=320x240MR-16 $append")
+}
+
 # Boots IMAGE with the kernel command line extra APPEND and the further qemu arguments,
 # copies the console (without carriage returns) into LOG until a line starting with LAST,
 # then stops qemu if it has not ended and waits for it. Fails if LAST never came.
@@ -166,11 +192,9 @@ armsys_boot() {
   rm -f "$fifo"
   mkfifo "$fifo"
   : >"$log"
-  # The board's sound chip gets qemu's silent backend, so qemu opens no host audio.
-  timeout -k 60 "$armsys_bound" qemu-system-arm -M versatilepb -m 256 -nographic -no-reboot \
-    -audiodev none,id=snd -global pl041.audiodev=snd \
-    -kernel "$armsys_kernel_dir/zImage" -dtb "$armsys_kernel_dir/versatile-pb.dtb" \
-    -initrd "$image" -append "console=ttyAMA0 quiet panic=-1 $append" "$@" </dev/null >"$fifo" &
+  armsys_machine "$image" "$append"
+  # The sound chip gets qemu's silent backend, so qemu opens no host audio.
+  "${armsys_qemu[@]}" -nographic -audiodev none,id=snd -global pl041.audiodev=snd "$@" </dev/null >"$fifo" &
   qemu=$!
   exec {fd}<"$fifo"
   while IFS= read -r -u "$fd" line || [ -n "$line" ]; do
@@ -190,9 +214,11 @@ armsys_boot() {
   return "$seen"
 }
 
-# Writes the environment every program in the machine gets, as config lines.
+# Writes the environment a program in the machine gets, as config lines: SDL's dummy
+# drivers, except with "device", where it meets the machine's own screen and sound.
 armsys_env_lines() {
-  printf 'env=%s\n' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME=/root PATH=/bin:/usr/bin
+  [ "${1:-}" = device ] || printf 'env=%s\n' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+  printf 'env=%s\n' HOME=/root PATH=/bin:/usr/bin
 }
 
 armsys_run_suite() (
@@ -312,4 +338,60 @@ armsys_run() (
     "$armsys_marker exit signal "*) word="${exit_line#"$armsys_marker exit signal "}"; return $((128 + ${word%% *})) ;;
     *) echo "$exit_line" >&2; return 125 ;;
   esac
+)
+
+# Builds orbalune_device_reference natively from the clone into build-cross-reference and
+# writes its pictures into DIR.
+armsys_reference() {
+  local dir="$1" build="$cross_root/build-cross-reference"
+  "$cross_root/scripts/setup.sh" >/dev/null
+  cross_log "building the device run's reference in $build"
+  cmake -S "$cross_root" -B "$build" -DORBALUNE_WERROR=ON -DORBALUNE_TESTS=OFF >/dev/null
+  cmake --build "$build" -j "$cross_jobs" --target orbalune_device_reference >"$build/make.out" 2>&1 ||
+    { tail -40 "$build/make.out"; return 1; }
+  mkdir -p "$dir"
+  (cd "$cross_root" && "$build/bench/orbalune_device_reference" "$dir" >/dev/null)
+}
+
+armsys_device_run() (
+  set -euo pipefail
+  local cc="$1" program source work folder=/mnt/sd/orbalune
+  program="$(realpath -s "$2")" source="$(realpath -s "$3")"
+  cross_need_pkgs python3-pil python3-numpy vorbis-tools
+  work="$(mktemp -d "${TMPDIR:-/tmp}/armsys-device.XXXXXX")"
+  armsys_kernel
+  armsys_shell
+  armsys_reference "$work/reference"
+  armsys_stage "$work/stage" "$cc"
+  # The game's folder as on the SD card: the file with data/ and the font beside it.
+  mkdir -p "$work/stage$folder"
+  ln -s "$program" "$work/stage$folder/orbalune"
+  ln -s "$source/data" "$work/stage$folder/data"
+  ln -s "$source/future.ttf" "$work/stage$folder/future.ttf"
+  {
+    echo mode=device
+    echo "program=$folder/orbalune"
+    echo "cwd=$folder"
+    armsys_env_lines device
+    echo tty=/dev/tty1
+    echo buttons=/dev/GPIO
+    echo control=/dev/ttyAMA1
+    echo report=highscore.dat
+  } >"$work/stage/orbalune-vm.conf"
+  armsys_pack "$work/stage" "$work/image.cpio.gz"
+  rm -rf "$work/stage"
+
+  armsys_machine "$work/image.cpio.gz" ""
+  cross_log "playing $(basename "$program") in an ARM machine with a screen, sound and buttons"
+  local start=$SECONDS status=0
+  /usr/bin/python3 "$cross_root/scripts/cross/device-run.py" --work "$work" \
+    --reference "$work/reference" --tune "$source/data/menuesound.ogg" --wav "$work/sound.wav" \
+    --report highscore.dat --buttons -- "${armsys_qemu[@]}" -display none -serial stdio \
+    -audiodev "wav,id=snd,path=$work/sound.wav" -global pl041.audiodev=snd || status=$?
+  cross_log "the device run took $((SECONDS - start)) s"
+  if [ "$status" -ne 0 ]; then
+    echo "the device run's pictures, console and recording are in $work"
+    return "$status"
+  fi
+  rm -rf "$work"
 )

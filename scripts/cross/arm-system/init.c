@@ -1,19 +1,29 @@
-/* The first process of the ARM test machine (scripts/cross/arm-system.sh). It mounts
- * proc, devtmpfs and tmpfs, does what /orbalune-vm.conf asks and restarts the machine,
- * which ends qemu (-no-reboot). Built static with the target's C compiler, so it sticks to
- * plain POSIX calls that old C libraries have.
+/* The first process of the test machines (scripts/cross/arm-system.sh). It mounts proc,
+ * devtmpfs and tmpfs, does what /orbalune-vm.conf asks and restarts the machine, which
+ * ends qemu (-no-reboot). Built static with the target's C compiler, so it sticks to plain
+ * POSIX calls that old C libraries have.
  *
  * /orbalune-vm.conf, one "key=value" a line:
- *   mode=suite | mode=run
- *   program=PATH       the GoogleTest binary (suite) or the command (run)
- *   arg=WORD           run: the command's further arguments, in order
+ *   mode=suite | mode=run | mode=device
+ *   program=PATH       the GoogleTest binary (suite) or the command (run, device)
+ *   arg=WORD           run, device: the command's further arguments, in order
  *   cwd=DIR            the working directory
  *   env=NAME=VALUE     the environment, one variable a line
  *   shard=N, shards=N  suite: which tests to run (index modulo shards); the kernel
  *                      command line's orbalune.shard= and orbalune.shards= win
+ *   tty=PATH           device: the terminal that becomes the program's controlling
+ *                      terminal and standard input, in a session of its own
+ *   buttons=PATH       device: a stand-in for the handheld's button device, made as a
+ *                      regular file holding a 4-byte word of zeros
+ *   control=PATH       device: a serial line carrying "N HEX" lines from the host: each
+ *                      word HEX goes into the buttons file at offset 0 (little-endian),
+ *                      then "buttons N HEX" is said on the console
+ *   report=PATH        device: said present or absent before the start and after the end
+ *                      (relative to cwd), one file a line
  *
- * Every line for the host starts with "orbalune-vm: "; the output of a failed test is
- * printed with "  | " before each line so it can never pass for one. */
+ * Every line for the host starts with "orbalune-vm: "; the output of a failed test, or of
+ * the program in device mode, is printed with "  | " before each line so it can never
+ * pass for one. */
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -22,12 +32,14 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/reboot.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <dirent.h>
+#include <termios.h>
 #include <unistd.h>
 
 #define MARK "orbalune-vm: "
@@ -110,9 +122,9 @@ static const char *describe(int status) {
 
 /* ---- configuration ---- */
 
-static char *mode, *program, *cwd = "/";
-static char **args, **envs;
-static int nargs, nenvs;
+static char *mode, *program, *cwd = "/", *tty, *buttons, *control;
+static char **args, **envs, **reports;
+static int nargs, nenvs, nreports;
 static long shard = 0, shards = 1;
 
 static void push(char ***list, int *n, char *word) {
@@ -153,6 +165,10 @@ static int read_config(void) {
         else if (strcmp(line, "env") == 0) push(&envs, &nenvs, value);
         else if (strcmp(line, "shard") == 0) shard = strtol(value, NULL, 10);
         else if (strcmp(line, "shards") == 0) shards = strtol(value, NULL, 10);
+        else if (strcmp(line, "tty") == 0) tty = value;
+        else if (strcmp(line, "buttons") == 0) buttons = value;
+        else if (strcmp(line, "control") == 0) control = value;
+        else if (strcmp(line, "report") == 0) push(&reports, &nreports, value);
     }
     if (envs == NULL) push(&envs, &nenvs, "PATH=/bin:/usr/bin");
     /* Host-given shard on the kernel command line (the same image serves every machine). */
@@ -206,21 +222,34 @@ static int reap(pid_t pid, int *status) {
     return ended;
 }
 
-/* Starts ARGV in CWD with the configured environment, in a process group of its own;
- * OUT (or -1 for the console) becomes its standard output and error. */
-static pid_t start(char *const argv[], int out) {
+/* Starts ARGV in CWD with the configured environment; OUT (or -1 for the console) becomes
+ * its standard output and error. Without TERMINAL it runs in a process group of its own
+ * with no input; with it, in a session of its own whose controlling terminal and standard
+ * input TERMINAL is, as a login or a launcher starts a program. */
+static pid_t start(char *const argv[], int out, const char *terminal) {
     pid_t pid = fork();
     if (pid == 0) {
-        setpgid(0, 0);
+        int in;
+        if (terminal != NULL) {
+            setsid();
+            /* A session leader without a terminal gets the first one it opens. */
+            in = open(terminal, O_RDWR);
+            if (in < 0 || ioctl(in, TIOCSCTTY, 0) != 0) {
+                say(MARK "cannot take %s as the controlling terminal: %s", terminal, strerror(errno));
+                _exit(126);
+            }
+        } else {
+            setpgid(0, 0);
+            in = open("/dev/null", O_RDONLY);
+        }
         if (out >= 0) {
             dup2(out, 1);
             dup2(out, 2);
             close(out);
         }
-        int null = open("/dev/null", O_RDONLY);
-        if (null > 0) {
-            dup2(null, 0);
-            close(null);
+        if (in > 0) {
+            dup2(in, 0);
+            close(in);
         }
         if (chdir(cwd) != 0) {
             say(MARK "cannot enter %s: %s", cwd, strerror(errno));
@@ -230,7 +259,9 @@ static pid_t start(char *const argv[], int out) {
         say(MARK "cannot start %s: %s", argv[0], strerror(errno));
         _exit(127);
     }
-    if (pid > 0) setpgid(pid, pid);
+    /* Both sides set the group, so it is set whichever runs first; a session leader has
+     * its group already (and setsid() would fail in a group made for it). */
+    if (pid > 0 && terminal == NULL) setpgid(pid, pid);
     return pid;
 }
 
@@ -239,7 +270,7 @@ static int run_captured(char *const argv[], struct buf *out) {
     int p[2];
     if (pipe(p) != 0) return -1;
     fcntl(p[0], F_SETFD, FD_CLOEXEC);
-    pid_t pid = start(argv, p[1]);
+    pid_t pid = start(argv, p[1], NULL);
     close(p[1]);
     if (pid < 0) {
         close(p[0]);
@@ -379,7 +410,7 @@ static void run_mode(void) {
     push(&argv, &n, program);
     for (int i = 0; i < nargs; i++) push(&argv, &n, args[i]);
     say(MARK "start %s", program);
-    pid_t pid = start(argv, -1);
+    pid_t pid = start(argv, -1, NULL);
     int status = -1;
     if (pid > 0) {
         while (!reap(pid, &status)) {
@@ -390,6 +421,187 @@ static void run_mode(void) {
         }
         kill(-pid, SIGKILL);
     }
+    if (status < 0) say(MARK "exit not started");
+    else if (WIFSIGNALED(status)) say(MARK "exit signal %d %s", WTERMSIG(status), signal_name(WTERMSIG(status)));
+    else say(MARK "exit status %d", WEXITSTATUS(status));
+}
+
+/* ---- device mode ---- */
+
+/* Says, for each report file, whether it is there (WHEN: before or after). */
+static void report_files(const char *when) {
+    for (int i = 0; i < nreports; i++) {
+        char path[1024];
+        struct stat st;
+        if (reports[i][0] == '/') snprintf(path, sizeof path, "%s", reports[i]);
+        else snprintf(path, sizeof path, "%s/%s", cwd, reports[i]);
+        say(MARK "file %s %s %s", reports[i], when, stat(path, &st) == 0 ? "present" : "absent");
+    }
+}
+
+static int by_name(const void *a, const void *b) {
+    return strcmp(*(char *const *)a, *(char *const *)b);
+}
+
+/* Names the entries of DIR on one line, so the host sees which devices the program finds
+ * (and which, like a mouse, it does not). */
+static void list_devices(const char *dir) {
+    DIR *d = opendir(dir);
+    if (d == NULL) {
+        say(MARK "devices %s: none", dir);
+        return;
+    }
+    char **names = NULL;
+    int n = 0;
+    struct dirent *e;
+    while ((e = readdir(d)) != NULL)
+        if (e->d_name[0] != '.') push(&names, &n, strdup(e->d_name));
+    closedir(d);
+    if (n > 0) qsort(names, (size_t)n, sizeof *names, by_name);
+    struct buf line = {0};
+    for (int i = 0; i < n; i++) {
+        buf_add(&line, " ", 1);
+        buf_add(&line, names[i], strlen(names[i]));
+        free(names[i]);
+    }
+    free(names);
+    say(MARK "devices %s:%s", dir, line.data ? line.data : "");
+    free(line.data);
+}
+
+/* The stand-in for the button device: a word of zeros, nothing pressed. */
+static int make_buttons(void) {
+    int fd = open(buttons, O_RDWR | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) {
+        say(MARK "cannot make %s: %s", buttons, strerror(errno));
+        return -1;
+    }
+    write_all(fd, "\0\0\0\0", 4);
+    return fd;
+}
+
+/* A serial line in raw mode: bytes as they come, no echo. */
+static int open_control(void) {
+    int fd = open(control, O_RDWR | O_NOCTTY);
+    if (fd < 0) {
+        say(MARK "cannot open %s: %s", control, strerror(errno));
+        return -1;
+    }
+    struct termios t;
+    if (tcgetattr(fd, &t) == 0) {
+        t.c_iflag = 0;
+        t.c_oflag = 0;
+        t.c_lflag = 0;
+        t.c_cflag = (t.c_cflag & ~(tcflag_t)(CSIZE | PARENB)) | CS8 | CREAD | CLOCAL;
+        t.c_cc[VMIN] = 1;
+        t.c_cc[VTIME] = 0;
+        tcsetattr(fd, TCSANOW, &t);
+    }
+    return fd;
+}
+
+/* One control line "N HEX": the word goes into the buttons file, then the host is told. */
+static void control_line(int gpio, char *line) {
+    char *number = strtok(line, " \r"), *hex = strtok(NULL, " \r"), *end = NULL;
+    unsigned long word = hex ? strtoul(hex, &end, 16) : 0;
+    if (number == NULL || hex == NULL || *end != '\0' || gpio < 0) {
+        say(MARK "control: cannot use the line");
+        return;
+    }
+    unsigned char b[4] = {(unsigned char)word, (unsigned char)(word >> 8),
+                          (unsigned char)(word >> 16), (unsigned char)(word >> 24)};
+    /* The program reads from offset 0 every time, as the real device needs no seek. */
+    if (lseek(gpio, 0, SEEK_SET) != 0 || write(gpio, b, 4) != 4) {
+        say(MARK "control: cannot write %s: %s", buttons, strerror(errno));
+        return;
+    }
+    say(MARK "buttons %s %s", number, hex);
+}
+
+/* Takes the complete lines out of PENDING and hands each to SINK. */
+static void take_lines(struct buf *pending, void (*sink)(char *line, void *data), void *data) {
+    size_t used = 0;
+    char *nl;
+    while (pending->data && (nl = memchr(pending->data + used, '\n', pending->len - used)) != NULL) {
+        *nl = '\0';
+        sink(pending->data + used, data);
+        used = (size_t)(nl - pending->data) + 1;
+    }
+    if (used > 0) {
+        memmove(pending->data, pending->data + used, pending->len - used);
+        pending->len -= used;
+        pending->data[pending->len] = '\0';
+    }
+}
+
+static void program_line(char *line, void *data) {
+    (void)data;
+    say("  | %s", line);
+}
+
+static void control_sink(char *line, void *data) {
+    control_line(*(int *)data, line);
+}
+
+/* Reads what FD has into PENDING; returns 0 at its end. */
+static int read_into(int fd, struct buf *pending) {
+    char chunk[4096];
+    ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n > 0) {
+        buf_add(pending, chunk, (size_t)n);
+        return 1;
+    }
+    return n < 0 && (errno == EINTR || errno == EAGAIN);
+}
+
+static void device_mode(void) {
+    int gpio = -1, ctl = -1;
+    if (buttons != NULL && (gpio = make_buttons()) < 0) return;
+    if (control != NULL && (ctl = open_control()) < 0) return;
+    list_devices("/dev");
+    list_devices("/dev/input");
+    list_devices("/dev/snd");
+    report_files("before");
+
+    char **argv = NULL;
+    int n = 0, p[2];
+    push(&argv, &n, program);
+    for (int i = 0; i < nargs; i++) push(&argv, &n, args[i]);
+    if (pipe(p) != 0) return;
+    fcntl(p[0], F_SETFD, FD_CLOEXEC);
+    if (ctl >= 0) fcntl(ctl, F_SETFD, FD_CLOEXEC);
+    if (gpio >= 0) fcntl(gpio, F_SETFD, FD_CLOEXEC);
+    say(MARK "start %s", program);
+    pid_t pid = start(argv, p[1], tty);
+    close(p[1]);
+    int status = -1, ended = pid < 0, out_open = 1;
+    struct buf out = {0}, in = {0};
+    while (!ended || out_open) {
+        struct pollfd fds[3] = {{wake[0], POLLIN, 0}, {p[0], out_open ? POLLIN : 0, 0},
+                                {ctl, POLLIN, 0}};
+        if (poll(fds, ctl >= 0 && !ended ? 3 : 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (fds[0].revents & POLLIN) {
+            char drain[64];
+            while (read(wake[0], drain, sizeof drain) > 0) {}
+        }
+        if (!ended && reap(pid, &status)) {
+            ended = 1;
+            /* Its threads and whatever it left would hold the output open. */
+            kill(-pid, SIGKILL);
+        }
+        if (out_open && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
+            out_open = read_into(p[0], &out);
+            take_lines(&out, program_line, NULL);
+        }
+        if (!ended && ctl >= 0 && (fds[2].revents & POLLIN) && read_into(ctl, &in))
+            take_lines(&in, control_sink, &gpio);
+    }
+    close(p[0]);
+    if (out.len > 0) say("  | %s", out.data);
+    report_files("after");
     if (status < 0) say(MARK "exit not started");
     else if (WIFSIGNALED(status)) say(MARK "exit signal %d %s", WTERMSIG(status), signal_name(WTERMSIG(status)));
     else say(MARK "exit status %d", WEXITSTATUS(status));
@@ -436,6 +648,7 @@ int main(void) {
     if (read_config() == 0) {
         if (mode != NULL && strcmp(mode, "suite") == 0) suite_mode();
         else if (mode != NULL && strcmp(mode, "run") == 0) run_mode();
+        else if (mode != NULL && strcmp(mode, "device") == 0) device_mode();
         else say(MARK "unknown mode %s", mode ? mode : "(none)");
     }
     sync();
