@@ -359,6 +359,8 @@ armsys_device_run() (
   program="$(realpath -s "$2")" source="$(realpath -s "$3")"
   cross_need_pkgs python3-pil python3-numpy vorbis-tools
   work="$(mktemp -d "${TMPDIR:-/tmp}/armsys-device.XXXXXX")"
+  local keep=0
+  trap '[ "$keep" -eq 1 ] || rm -rf "$work"' EXIT
   armsys_kernel
   armsys_shell
   armsys_reference "$work/reference"
@@ -390,8 +392,8 @@ armsys_device_run() (
     -audiodev "wav,id=snd,path=$work/sound.wav" -global pl041.audiodev=snd || status=$?
   cross_log "the device run took $((SECONDS - start)) s"
   if [ "$status" -ne 0 ]; then
+    keep=1
     echo "the device run's pictures, console and recording are in $work"
-    return "$status"
   fi
-  rm -rf "$work"
+  return "$status"
 )
