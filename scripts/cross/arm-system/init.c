@@ -265,21 +265,34 @@ static pid_t start(char *const argv[], int out, const char *terminal) {
     return pid;
 }
 
-/* Runs ARGV to its end, its output into OUT; returns its wait status or -1. */
-static int run_captured(char *const argv[], struct buf *out) {
-    int p[2];
-    if (pipe(p) != 0) return -1;
-    fcntl(p[0], F_SETFD, FD_CLOEXEC);
-    pid_t pid = start(argv, p[1], NULL);
-    close(p[1]);
-    if (pid < 0) {
-        close(p[0]);
-        return -1;
+/* Where a stream's bytes go as they come: SINK(bytes, count, DATA). */
+struct feed {
+    int fd;
+    void (*sink)(const char *p, size_t n, void *data);
+    void *data;
+};
+
+/* Reads what the feed has into its sink; returns 0 at its end. */
+static int take(const struct feed *f) {
+    char chunk[4096];
+    ssize_t n = read(f->fd, chunk, sizeof chunk);
+    if (n > 0) {
+        f->sink(chunk, (size_t)n, f->data);
+        return 1;
     }
-    int status = -1, ended = 0, open_ = 1;
-    while (!ended || open_) {
-        struct pollfd fds[2] = {{wake[0], POLLIN, 0}, {p[0], POLLIN, 0}};
-        if (poll(fds, open_ ? 2 : 1, -1) < 0) {
+    return n < 0 && (errno == EINTR || errno == EAGAIN);
+}
+
+/* Waits until PID has ended and the output feed OUT (its pipe, or fd -1) is closed; while
+ * PID runs, the feed SIDE (fd -1: none) is read as well. Once PID has ended its process
+ * group is killed: what it left running would hold the pipe open. Returns its wait
+ * status, or -1. */
+static int supervise(pid_t pid, const struct feed *out, const struct feed *side) {
+    int status = -1, ended = pid < 0, out_open = out->fd >= 0;
+    while (!ended || out_open) {
+        struct pollfd fds[3] = {{wake[0], POLLIN, 0}, {out_open ? out->fd : -1, POLLIN, 0},
+                                {!ended ? side->fd : -1, POLLIN, 0}};
+        if (poll(fds, 3, -1) < 0) {
             if (errno == EINTR) continue;
             break;
         }
@@ -289,18 +302,38 @@ static int run_captured(char *const argv[], struct buf *out) {
         }
         if (!ended && reap(pid, &status)) {
             ended = 1;
-            /* What the test left running (the game it started) would hold the pipe open. */
             kill(-pid, SIGKILL);
         }
-        if (open_ && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
-            char chunk[4096];
-            ssize_t n = read(p[0], chunk, sizeof chunk);
-            if (n > 0) buf_add(out, chunk, (size_t)n);
-            else if (n == 0 || errno != EINTR) open_ = 0;
-        }
+        if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) out_open = take(out);
+        if (fds[2].revents & POLLIN) take(side);
     }
+    return status;
+}
+
+static const struct feed no_feed = {-1, NULL, NULL};
+
+/* Starts ARGV (see start) with its output into a pipe that SINK reads, and supervises
+ * it with SIDE; returns its wait status or -1. */
+static int run_fed(char *const argv[], const char *terminal, void (*sink)(const char *, size_t, void *),
+                   void *data, const struct feed *side) {
+    int p[2];
+    if (pipe(p) != 0) return -1;
+    fcntl(p[0], F_SETFD, FD_CLOEXEC);
+    pid_t pid = start(argv, p[1], terminal);
+    close(p[1]);
+    struct feed out = {p[0], sink, data};
+    int status = supervise(pid, &out, side);
     close(p[0]);
     return status;
+}
+
+static void to_buf(const char *p, size_t n, void *data) {
+    buf_add(data, p, n);
+}
+
+/* Runs ARGV to its end, its output into OUT; returns its wait status or -1. */
+static int run_captured(char *const argv[], struct buf *out) {
+    return run_fed(argv, NULL, to_buf, out, &no_feed);
 }
 
 /* ---- suite mode ---- */
@@ -404,26 +437,24 @@ static void suite_mode(void) {
 
 /* ---- run mode ---- */
 
-static void run_mode(void) {
+/* The configured program with its arguments. */
+static char **command(void) {
     char **argv = NULL;
     int n = 0;
     push(&argv, &n, program);
     for (int i = 0; i < nargs; i++) push(&argv, &n, args[i]);
-    say(MARK "start %s", program);
-    pid_t pid = start(argv, -1, NULL);
-    int status = -1;
-    if (pid > 0) {
-        while (!reap(pid, &status)) {
-            char drain[64];
-            struct pollfd fd = {wake[0], POLLIN, 0};
-            if (poll(&fd, 1, -1) > 0)
-                while (read(wake[0], drain, sizeof drain) > 0) {}
-        }
-        kill(-pid, SIGKILL);
-    }
+    return argv;
+}
+
+static void say_exit(int status) {
     if (status < 0) say(MARK "exit not started");
     else if (WIFSIGNALED(status)) say(MARK "exit signal %d %s", WTERMSIG(status), signal_name(WTERMSIG(status)));
     else say(MARK "exit status %d", WEXITSTATUS(status));
+}
+
+static void run_mode(void) {
+    say(MARK "start %s", program);
+    say_exit(supervise(start(command(), -1, NULL), &no_feed, &no_feed));
 }
 
 /* ---- device mode ---- */
@@ -518,20 +549,26 @@ static void control_line(int gpio, char *line) {
     say(MARK "buttons %s %s", number, hex);
 }
 
-/* Takes the complete lines out of PENDING and hands each to SINK. */
-static void take_lines(struct buf *pending, void (*sink)(char *line, void *data), void *data) {
+/* A stream read line by line: each complete line (without its newline) goes to LINE. */
+struct lines {
+    struct buf pending;
+    void (*line)(char *line, void *data);
+    void *data;
+};
+
+static void to_lines(const char *p, size_t n, void *data) {
+    struct lines *l = data;
+    buf_add(&l->pending, p, n);
     size_t used = 0;
     char *nl;
-    while (pending->data && (nl = memchr(pending->data + used, '\n', pending->len - used)) != NULL) {
+    while ((nl = memchr(l->pending.data + used, '\n', l->pending.len - used)) != NULL) {
         *nl = '\0';
-        sink(pending->data + used, data);
-        used = (size_t)(nl - pending->data) + 1;
+        l->line(l->pending.data + used, l->data);
+        used = (size_t)(nl - l->pending.data) + 1;
     }
-    if (used > 0) {
-        memmove(pending->data, pending->data + used, pending->len - used);
-        pending->len -= used;
-        pending->data[pending->len] = '\0';
-    }
+    memmove(l->pending.data, l->pending.data + used, l->pending.len - used);
+    l->pending.len -= used;
+    l->pending.data[l->pending.len] = '\0';
 }
 
 static void program_line(char *line, void *data) {
@@ -543,17 +580,6 @@ static void control_sink(char *line, void *data) {
     control_line(*(int *)data, line);
 }
 
-/* Reads what FD has into PENDING; returns 0 at its end. */
-static int read_into(int fd, struct buf *pending) {
-    char chunk[4096];
-    ssize_t n = read(fd, chunk, sizeof chunk);
-    if (n > 0) {
-        buf_add(pending, chunk, (size_t)n);
-        return 1;
-    }
-    return n < 0 && (errno == EINTR || errno == EAGAIN);
-}
-
 static void device_mode(void) {
     int gpio = -1, ctl = -1;
     if (buttons != NULL && (gpio = make_buttons()) < 0) return;
@@ -563,48 +589,15 @@ static void device_mode(void) {
     list_devices("/dev/snd");
     report_files("before");
 
-    char **argv = NULL;
-    int n = 0, p[2];
-    push(&argv, &n, program);
-    for (int i = 0; i < nargs; i++) push(&argv, &n, args[i]);
-    if (pipe(p) != 0) return;
-    fcntl(p[0], F_SETFD, FD_CLOEXEC);
     if (ctl >= 0) fcntl(ctl, F_SETFD, FD_CLOEXEC);
     if (gpio >= 0) fcntl(gpio, F_SETFD, FD_CLOEXEC);
+    struct lines out = {{0}, program_line, NULL}, in = {{0}, control_sink, &gpio};
+    struct feed words = {ctl, to_lines, &in};
     say(MARK "start %s", program);
-    pid_t pid = start(argv, p[1], tty);
-    close(p[1]);
-    int status = -1, ended = pid < 0, out_open = 1;
-    struct buf out = {0}, in = {0};
-    while (!ended || out_open) {
-        struct pollfd fds[3] = {{wake[0], POLLIN, 0}, {p[0], out_open ? POLLIN : 0, 0},
-                                {ctl, POLLIN, 0}};
-        if (poll(fds, ctl >= 0 && !ended ? 3 : 2, -1) < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        if (fds[0].revents & POLLIN) {
-            char drain[64];
-            while (read(wake[0], drain, sizeof drain) > 0) {}
-        }
-        if (!ended && reap(pid, &status)) {
-            ended = 1;
-            /* Its threads and whatever it left would hold the output open. */
-            kill(-pid, SIGKILL);
-        }
-        if (out_open && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
-            out_open = read_into(p[0], &out);
-            take_lines(&out, program_line, NULL);
-        }
-        if (!ended && ctl >= 0 && (fds[2].revents & POLLIN) && read_into(ctl, &in))
-            take_lines(&in, control_sink, &gpio);
-    }
-    close(p[0]);
-    if (out.len > 0) say("  | %s", out.data);
+    int status = run_fed(command(), tty, to_lines, &out, &words);
+    if (out.pending.len > 0) say("  | %s", out.pending.data);
     report_files("after");
-    if (status < 0) say(MARK "exit not started");
-    else if (WIFSIGNALED(status)) say(MARK "exit signal %d %s", WTERMSIG(status), signal_name(WTERMSIG(status)));
-    else say(MARK "exit status %d", WEXITSTATUS(status));
+    say_exit(status);
 }
 
 /* ---- start-up ---- */
