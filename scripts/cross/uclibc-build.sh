@@ -40,8 +40,9 @@ uclibc_uses_alsa() {
 
 # The Debian source packages of the current target's libraries.
 uclibc_target_sources() {
-  echo "${uclibc_sources[@]}"
-  if uclibc_uses_alsa; then echo alsa-lib; fi
+  local alsa=()
+  if uclibc_uses_alsa; then alsa=(alsa-lib); fi
+  echo "${uclibc_sources[@]}" "${alsa[@]}"
 }
 
 # Tremor has no configure script in its tarball: its library is its C files. On ARM its
