@@ -281,20 +281,22 @@ class Screen:
         self.size = None
         self.last = None
 
-    def candidates(self, shape):
-        h, w = shape[:2]
-        places = [(0, 0), ((w - GAME_W) // 2, (h - GAME_H) // 2)]
-        return [p for i, p in enumerate(places)
-                if p not in places[:i] and p[0] >= 0 and p[1] >= 0]
+    @staticmethod
+    def candidates(w, h):
+        """Where the game's picture may lie: the top left corner (SDL's framebuffer driver
+        draws there) or the middle."""
+        if w < GAME_W or h < GAME_H:
+            raise Failure(f"the screen is {w}x{h}, smaller than the game's {GAME_W}x{GAME_H}")
+        middle = ((w - GAME_W) // 2, (h - GAME_H) // 2)
+        return [(0, 0)] if middle == (0, 0) else [(0, 0), middle]
 
     def look(self):
+        """The game's picture at each place it may lie, as (place, picture) pairs."""
         full = self.machine.screen()
         self.size = (full.shape[1], full.shape[0])
         self.last = full
-        if self.origin is None:
-            return [(p, full[p[1]:p[1] + GAME_H, p[0]:p[0] + GAME_W]) for p in self.candidates(full.shape)]
-        x, y = self.origin
-        return [(self.origin, full[y:y + GAME_H, x:x + GAME_W])]
+        places = [self.origin] if self.origin is not None else self.candidates(*self.size)
+        return [((x, y), full[y:y + GAME_H, x:x + GAME_W]) for x, y in places]
 
     def save(self, name):
         Image.fromarray(self.last).save(os.path.join(self.work, name))
@@ -307,9 +309,9 @@ class Player:
         self.pad = pad
         self.pointer = None
 
-    def watch(self, check, what, end=False):
-        """Looks at the screen until check(game picture) gives a result. The program's end
-        gives "ended" with END set, else it fails the wait, as the machine's end does."""
+    def wait_for(self, attempt, what, end=False):
+        """Tries ATTEMPT() until it gives a result. The program's end gives "ended" with END
+        set, else it fails the wait, as the machine's end does."""
         while True:
             status = self.machine.program_ended()
             if status is not None:
@@ -318,12 +320,21 @@ class Player:
                 raise Failure(f"the program ended ({status}) while {what}")
             if self.machine.ended:
                 raise Failure(f"the machine ended while {what}")
+            result = attempt()
+            if result is not None:
+                return result
+            time.sleep(LOOK_PAUSE)
+
+    def watch(self, check, what, end=False):
+        """Looks at the screen until check(game picture) gives a result."""
+        def attempt():
             for origin, game in self.screen.look():
                 result = check(game)
                 if result is not None:
                     self.screen.origin = origin
                     return result
-            time.sleep(LOOK_PAUSE)
+            return None
+        return self.wait_for(attempt, what, end)
 
     # What a look can show.
     def first_menu(self, game):
@@ -397,7 +408,7 @@ class Player:
             log(f"the pointer passed {what} at {self.pointer}; again")
 
 
-def play_through(machine, screen, pad):
+def play_through(machine, screen, pad, listener):
     player = Player(machine, screen, pad)
     log("waiting for the menu")
     player.pointer = player.watch(player.first_menu, "waiting for the menu")
@@ -405,6 +416,12 @@ def play_through(machine, screen, pad):
     log(f"the menu is on the screen ({screen.size[0]}x{screen.size[1]}, the game at "
         f"{screen.origin[0]},{screen.origin[1]}), its still parts as in the reference; "
         f"pointer at {player.pointer}")
+
+    # The menu stays until its music has been heard: it plays only there.
+    player.wait_for(listener.heard, "listening for the menu's music")
+    log(f"sound: {listener.found} of {listener.compared} windows from the first sound on "
+        f"found in the menu's tune (best correlation {listener.best:.3f})")
+    listener.check_rates()
 
     player.click_from_edge({"up"}, lambda p: p[1] <= TOP, "down",
                            lambda p: p[1] >= START_BOTTOM, player.play, "Start")
@@ -464,10 +481,11 @@ def program_output(machine):
 # ---- the sound ----
 
 WINDOW = 8192  # frames of sound compared at a time (0.19 s at 44100 Hz)
-WINDOWS = 24  # of them from the start of the music on
 MATCH = 0.9  # normalized correlation that counts as the same sound
-NEEDED = 6  # windows that must match
+NEEDED = 8  # windows that must be found in the tune
+COMPARED = 24  # windows compared at the most, from the first sound on
 SILENT = 30.0  # RMS (of 32768) below which a window is silence and not compared
+LOUD = 16  # the first sample this loud (of 32768) starts the sound
 OTHER_RATES = (48000, 22050)
 
 
@@ -501,7 +519,6 @@ class Tune:
     """The decoded tune, ready for finding a stretch of sound in it."""
 
     def __init__(self, samples):
-        self.samples = samples
         n = 1
         while n < len(samples) + WINDOW:
             n *= 2
@@ -511,32 +528,15 @@ class Tune:
         # The energy of every WINDOW-long stretch, by its first sample.
         self.energy = energy[WINDOW:] - energy[:-WINDOW]
 
-    def best(self, window):
-        """The highest normalized correlation of WINDOW with any stretch of the tune."""
+    def similarity(self, window):
+        """The highest normalized correlation of WINDOW with any stretch of the tune, or
+        None for silence."""
+        if np.sqrt(np.mean(window * window)) < SILENT:
+            return None
         corr = np.fft.irfft(self.spectrum * np.conj(np.fft.rfft(window, self.n)), self.n)
         corr = corr[:len(self.energy)]
         norm = np.sqrt(np.maximum(self.energy, 1e-9) * float(np.dot(window, window)))
         return float(np.max(corr / norm))
-
-
-def matches(tune, sound):
-    """How many of the first WINDOWS windows of SOUND, from its first sound on, are found
-    in the tune; and the best correlation seen."""
-    loud = np.flatnonzero(np.abs(sound) >= 16)
-    if loud.size == 0:
-        return 0, 0.0, 0
-    start, found, best, compared = int(loud[0]), 0, 0.0, 0
-    for k in range(WINDOWS):
-        w = sound[start + k * WINDOW:start + (k + 1) * WINDOW]
-        if len(w) < WINDOW:
-            break
-        if np.sqrt(np.mean(w * w)) < SILENT:
-            continue
-        compared += 1
-        c = tune.best(w)
-        best = max(best, c)
-        found += c >= MATCH
-    return found, best, compared
 
 
 def played_at(sound, rate, other):
@@ -546,29 +546,79 @@ def played_at(sound, rate, other):
     return np.interp(np.arange(n) * (other / rate), np.arange(len(sound)), sound)
 
 
-def check_sound(recording, tune_path, work, asked):
-    decoded = os.path.join(work, "tune.wav")
-    subprocess.run(["oggdec", "--quiet", "-o", decoded, tune_path], check=True)
-    tune_rate, tune_samples = read_wav(decoded)
-    rate, sound = read_wav(recording)
-    if rate != tune_rate or tune_rate != asked:
-        raise Failure(f"the recording is at {rate} Hz, the tune at {tune_rate} Hz, the game asks "
-                      f"for {asked} Hz: this check needs all three the same")
-    tune = Tune(tune_samples)
-    found, best, compared = matches(tune, sound)
-    log(f"sound: {len(sound) / rate:.1f} s recorded; {found} of {compared} windows found in the "
-        f"menu's tune (best correlation {best:.3f})")
-    if found < NEEDED:
-        return [f"the recording does not hold the menu's tune: {found} of {compared} windows "
-                f"found (best correlation {best:.3f}), {NEEDED} needed"]
-    # The check must tell the rates apart, or it proves nothing about the rate.
-    problems = []
-    for other in OTHER_RATES:
-        f, b, c = matches(tune, played_at(sound, rate, other))
-        log(f"sound: as if played at {other} Hz: {f} of {c} windows found (best {b:.3f})")
-        if f >= NEEDED:
-            problems.append(f"the sound check cannot tell {rate} Hz from {other} Hz")
-    return problems
+class Listener:
+    """Follows the recording as qemu writes it and looks for the tune in it, window by
+    window from the first sound on."""
+
+    def __init__(self, recording, tune_path, work, rate):
+        decoded = os.path.join(work, "tune.wav")
+        subprocess.run(["oggdec", "--quiet", "-o", decoded, tune_path], check=True)
+        tune_rate, samples = read_wav(decoded)
+        if tune_rate != rate:
+            raise Failure(f"the tune is at {tune_rate} Hz, the game asks for {rate} Hz: "
+                          "this check needs them the same")
+        self.tune = Tune(samples)
+        self.recording = recording
+        self.rate = rate
+        self.start = None  # the first sound, in samples
+        self.windows = 0  # windows taken from there, silent ones too
+        self.found, self.compared, self.best = 0, 0, 0.0
+        self.heard_sound = None  # from the first sound to the last window compared
+
+    def recorded(self):
+        """The recording so far; None before qemu has written its header."""
+        if not os.path.exists(self.recording) or os.path.getsize(self.recording) < 44:
+            return None
+        rate, sound = read_wav(self.recording)
+        if rate != self.rate:
+            raise Failure(f"the recording is at {rate} Hz, the game asks for {self.rate} Hz")
+        return sound
+
+    def heard(self):
+        """Compares the windows recorded since the last call. True once NEEDED windows were
+        found in the tune; a failure once COMPARED windows were compared without; else
+        None (not enough recorded yet)."""
+        sound = self.recorded()
+        if sound is None:
+            return None
+        if self.start is None:
+            loud = np.flatnonzero(np.abs(sound) >= LOUD)
+            if loud.size == 0:
+                return None
+            self.start = int(loud[0])
+        while self.found < NEEDED:
+            if self.compared >= COMPARED:
+                raise Failure(f"the recording does not hold the menu's tune: {self.found} of "
+                              f"{self.compared} windows found (best correlation "
+                              f"{self.best:.3f}), {NEEDED} needed")
+            at = self.start + self.windows * WINDOW
+            window = sound[at:at + WINDOW]
+            if len(window) < WINDOW:
+                return None
+            self.windows += 1
+            c = self.tune.similarity(window)
+            if c is not None:
+                self.compared += 1
+                self.best = max(self.best, c)
+                self.found += c >= MATCH
+        self.heard_sound = sound[self.start:self.start + self.windows * WINDOW]
+        return True
+
+    def check_rates(self):
+        """The check must tell the rates apart, or it proves nothing about the rate: the
+        stretch heard, as the machine would have recorded it had it played the game's
+        samples at another rate, must not pass."""
+        for other in OTHER_RATES:
+            sound = played_at(self.heard_sound, self.rate, other)
+            found = compared = 0
+            for k in range(len(sound) // WINDOW):
+                c = self.tune.similarity(sound[k * WINDOW:(k + 1) * WINDOW])
+                if c is not None:
+                    compared += 1
+                    found += c >= MATCH
+            log(f"sound: the same as if played at {other} Hz: {found} of {compared} windows found")
+            if found >= NEEDED:
+                raise Failure(f"the sound check cannot tell {self.rate} Hz from {other} Hz")
 
 
 # ---- main ----
@@ -591,13 +641,12 @@ def main():
     problems = []
     try:
         reference = Reference(args.reference)
+        listener = Listener(args.wav, args.tune, args.work, args.rate)
         machine = Machine(args.command, args.work, args.buttons)
         pad = Buttons(machine) if args.buttons else Keys(machine)
-        play_through(machine, Screen(machine, reference, args.work), pad)
+        play_through(machine, Screen(machine, reference, args.work), pad, listener)
         problems += check_end(machine, args.report)
         machine.finish()
-        if not problems:
-            problems += check_sound(args.wav, args.tune, args.work, args.rate)
     except Failure as e:
         problems.append(str(e))
     finally:
