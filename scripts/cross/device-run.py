@@ -444,8 +444,8 @@ def play_through(machine, screen, pad, listener):
 # ---- the end ----
 
 def check_end(machine, report):
-    """The lines init said: the devices the program found, the report file before and
-    after, the exit status."""
+    """The lines init said: the devices the program found, its environment, the report
+    file before and after, the exit status."""
     line = machine.wait_line(MARK + "exit ", "waiting for the program's end")
     problems = []
     if line != MARK + "exit status 0":
@@ -467,6 +467,15 @@ def check_end(machine, report):
             problems.append(f"no /dev/{node} in the machine")
     if "dsp" not in dev and "dsp" not in devices("/dev/sound"):
         problems.append("no /dev/dsp in the machine")
+    environment = [x for x in lines if x.startswith(MARK + "environment")]
+    if not environment:
+        problems.append("init did not say the program's environment")
+    else:
+        # SDL must choose its own drivers and find out for itself that there is no mouse.
+        chosen = [w for w in environment[0].split()[2:]
+                  if w.split("=")[0] in ("SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_NOMOUSE")]
+        if chosen:
+            problems.append(f"the program was started with {' '.join(chosen)}")
     mice = [f"/dev/{n}" for n in dev if n == "psaux" or n.startswith("mouse")]
     mice += [f"/dev/input/{n}" for n in dev_input if n == "mice" or n.startswith("mouse")]
     if mice:

@@ -588,6 +588,13 @@ static void device_mode(void) {
     list_devices("/dev/input");
     list_devices("/dev/snd");
     report_files("before");
+    struct buf env = {0};
+    for (int i = 0; i < nenvs; i++) {
+        buf_add(&env, " ", 1);
+        buf_add(&env, envs[i], strlen(envs[i]));
+    }
+    say(MARK "environment%s", env.data ? env.data : "");
+    free(env.data);
 
     if (ctl >= 0) fcntl(ctl, F_SETFD, FD_CLOEXEC);
     if (gpio >= 0) fcntl(gpio, F_SETFD, FD_CLOEXEC);
