@@ -388,7 +388,8 @@ armsys_device_run() (
   local start=$SECONDS status=0
   /usr/bin/python3 "$cross_root/scripts/cross/device-run.py" --work "$work" \
     --reference "$work/reference" --tune "$source/data/menuesound.ogg" --wav "$work/sound.wav" \
-    --report highscore.dat --buttons -- "${armsys_qemu[@]}" -display none -serial stdio \
+    --report highscore.dat --device /dev/fb0 --device /dev/dsp --device /dev/tty0 \
+    --device /dev/tty1 --device /dev/GPIO --buttons -- "${armsys_qemu[@]}" -display none -serial stdio \
     -audiodev "wav,id=snd,path=$work/sound.wav" -global pl041.audiodev=snd || status=$?
   cross_log "the device run took $((SECONDS - start)) s"
   if [ "$status" -ne 0 ]; then

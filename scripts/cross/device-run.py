@@ -4,12 +4,13 @@ its screen (qemu's screendump), its sound (a WAV file qemu's wav audio backend r
 and its end (the lines init says on the console). Run by the cross build scripts.
 
   device-run.py --work DIR --reference DIR --tune OGG --wav FILE --report NAME
-                (--buttons | --keys) -- MACHINE_COMMAND...
+                [--device NODE]... (--buttons | --keys) -- MACHINE_COMMAND...
 
 The machine command starts qemu with its first serial port (init's console) on standard
 output; the driver adds a QMP monitor on a socket of its own. Its init runs the game in
-device mode (arm-system/init.c), reports NAME before and after and says "exit ..." at the
-end. Input is either
+device mode (arm-system/init.c): it lists the device nodes (each NODE must be there, and no
+mouse may be), says the program's environment (SDL's drivers must not be chosen there),
+reports NAME before and after and says "exit ..." at the end. Input is either
   --buttons  the handheld's button word, one line "N HEX" at a time on the machine's next
              serial port (added here, after the machine command's), which init writes into
              the button device's stand-in and acknowledges with "orbalune-vm: buttons N HEX";
@@ -443,9 +444,9 @@ def play_through(machine, screen, pad, listener):
 
 # ---- the end ----
 
-def check_end(machine, report):
-    """The lines init said: the devices the program found, its environment, the report
-    file before and after, the exit status."""
+def check_end(machine, report, devices):
+    """The lines init said: the device nodes the program found (each of DEVICES, and no
+    mouse), its environment, the report file before and after, the exit status."""
     line = machine.wait_line(MARK + "exit ", "waiting for the program's end")
     problems = []
     if line != MARK + "exit status 0":
@@ -456,17 +457,14 @@ def check_end(machine, report):
         if not said or not said[0].endswith(" " + want):
             problems.append(f"{report} was not {want} {when} the run")
 
-    def devices(folder):
+    def listed(folder):
         for x in lines:
             if x.startswith(f"{MARK}devices {folder}:"):
                 return x.split(":", 2)[2].split()
         return []
-    dev, dev_input = devices("/dev"), devices("/dev/input")
-    for node in ("fb0", "tty0", "tty1"):
-        if node not in dev:
-            problems.append(f"no /dev/{node} in the machine")
-    if "dsp" not in dev and "dsp" not in devices("/dev/sound"):
-        problems.append("no /dev/dsp in the machine")
+    for node in devices:
+        if os.path.basename(node) not in listed(os.path.dirname(node)):
+            problems.append(f"no {node} in the machine")
     environment = [x for x in lines if x.startswith(MARK + "environment")]
     if not environment:
         problems.append("init did not say the program's environment")
@@ -476,8 +474,8 @@ def check_end(machine, report):
                   if w.split("=")[0] in ("SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_NOMOUSE")]
         if chosen:
             problems.append(f"the program was started with {' '.join(chosen)}")
-    mice = [f"/dev/{n}" for n in dev if n == "psaux" or n.startswith("mouse")]
-    mice += [f"/dev/input/{n}" for n in dev_input if n == "mice" or n.startswith("mouse")]
+    mice = [f"/dev/{n}" for n in listed("/dev") if n == "psaux" or n.startswith("mouse")]
+    mice += [f"/dev/input/{n}" for n in listed("/dev/input") if n == "mice" or n.startswith("mouse")]
     if mice:
         problems.append(f"a mouse device in the machine: {' '.join(mice)}")
     return problems
@@ -640,6 +638,8 @@ def main():
     ap.add_argument("--wav", required=True)
     ap.add_argument("--rate", type=int, default=44100, help="the rate the game asks for")
     ap.add_argument("--report", required=True)
+    ap.add_argument("--device", action="append", default=[],
+                    help="a device node the machine must have (/dev or a folder init lists)")
     way = ap.add_mutually_exclusive_group(required=True)
     way.add_argument("--buttons", action="store_true")
     way.add_argument("--keys", action="store_true")
@@ -654,7 +654,7 @@ def main():
         machine = Machine(args.command, args.work, args.buttons)
         pad = Buttons(machine) if args.buttons else Keys(machine)
         play_through(machine, Screen(machine, reference, args.work), pad, listener)
-        problems += check_end(machine, args.report)
+        problems += check_end(machine, args.report, args.device)
         machine.finish()
     except Failure as e:
         problems.append(str(e))
