@@ -25,12 +25,28 @@
 #       handheld's buttons sent to the board's keyboard and read from a virtual terminal in
 #       MEDIUMRAW mode, and a tone played through /dev/dsp (the recording). Prints one
 #       line per check; fails if one did.
+#
+#   mipssys_device_run CC CPU PROGRAM SOURCE SOUND
+#       Plays PROGRAM (orbalune-mips or orbalune-mips32r2) as the handheld's menu starts
+#       it: on CPU, with SOURCE's data/ and future.ttf beside it in its folder, started
+#       from there as root, in a session of its own on /dev/tty1, with SDL's default drivers
+#       and HOME=/root. The image has alsa-lib's configuration from Debian's
+#       libasound2-data in /usr/share/alsa, and mips-system/etc as /etc. SOUND says which
+#       way to sound the machine offers: alsa (the card's ALSA nodes only; the OSS
+#       emulation makes no nodes, as on the handhelds' later kernels) or oss (/dev/dsp
+#       only; init removes ALSA's /dev/snd before the start, as on the original Dingux).
+#       device-run.py drives it with the board's keyboard and checks the screen against
+#       orbalune_device_reference's pictures (built natively from SOURCE), the recorded
+#       sound against the menu's tune and the end: status 0 and the highscore file saved
+#       under $HOME/.orbalune. CC compiles init. Prints the verdict; fails if a check did.
+#       A failed run's pictures, console and recording stay in a folder it names.
 
 . "$cross_root/scripts/cross/vm-common.sh"
+# The ARM machine's init and the device run's reference serve as they are.
+. "$cross_root/scripts/cross/arm-system.sh"
 
 mipssys_dir="$cross_root/scripts/cross/mips-system"
-# The ARM machine's init serves as it is: plain POSIX calls.
-mipssys_init="$cross_root/scripts/cross/arm-system/init.c"
+mipssys_init="$armsys_dir/init.c"
 
 mipssys_need() {
   cross_need_pkgs qemu-system-mips linux-source-6.1 gcc-mipsel-linux-gnu binutils-mipsel-linux-gnu \
@@ -76,4 +92,75 @@ mipssys_probe() (
   cross_log "probing the MIPS machine on a $cpu"
   /usr/bin/python3 "$mipssys_dir/probe.py" "$work" "$work/sound.wav" -- "${mipssys_qemu[@]}" \
     -display none -serial stdio -audiodev "wav,id=snd,path=$work/sound.wav"
+)
+
+# The ES1370 has PCM devices 0 and 1: mapping the OSS emulation to device 2 leaves it
+# without nodes.
+mipssys_alsa_only="snd_pcm_oss.dsp_map=2 snd_pcm_oss.adsp_map=2"
+
+# Fails when init's console LOG lists NODE (/dev/NAME or /dev/FOLDER/NAME) among the
+# devices the program found.
+mipssys_absent() {
+  local log="$1" node="$2" listed
+  listed="$(grep -m1 "^$armsys_marker devices $(dirname "$node"):" "$log" || true)"
+  if [[ " ${listed#*:} " == *" $(basename "$node") "* ]]; then
+    echo "FAILED: $node was there, the run was to have no such node"
+    return 1
+  fi
+}
+
+mipssys_device_run() (
+  set -euo pipefail
+  local cc="$1" cpu="$2" program source sound="$5" work folder=/media/data/apps/orbalune
+  program="$(realpath -s "$3")" source="$(realpath -s "$4")"
+  local report=/root/.orbalune/highscore.dat append nodes absent config=()
+  case "$sound" in
+    alsa) append="$mipssys_alsa_only" nodes=(/dev/snd/controlC0 /dev/snd/pcmC0D0p) absent=(/dev/dsp) ;;
+    oss) append="" nodes=(/dev/dsp) absent=(/dev/snd/controlC0 /dev/snd/pcmC0D0p) config=(remove=/dev/snd) ;;
+    *) echo "mipssys_device_run: the sound is alsa or oss, not '$sound'" >&2; return 2 ;;
+  esac
+  cross_need_pkgs python3-pil python3-numpy vorbis-tools
+  work="$(mktemp -d "${TMPDIR:-/tmp}/mipssys-device.XXXXXX")"
+  local keep=0
+  trap '[ "$keep" -eq 1 ] || rm -rf "$work"' EXIT
+  mipssys_kernel
+  vm_deb_path mipsel libasound2-data /usr/share/alsa
+  armsys_reference "$work/reference"
+  vm_stage "$work/stage" "$cc" MIPS "$mipssys_init"
+  # The game's folder: the file with data/ and the font beside it.
+  mkdir -p "$work/stage$folder" "$work/stage/usr/share"
+  ln -s "$program" "$work/stage$folder/orbalune"
+  ln -s "$source/data" "$work/stage$folder/data"
+  ln -s "$source/future.ttf" "$work/stage$folder/future.ttf"
+  ln -s "$vm_deb_path" "$work/stage/usr/share/alsa"
+  ln -s "$mipssys_dir/etc" "$work/stage/etc"
+  {
+    echo mode=device
+    echo "program=$folder/orbalune"
+    echo "cwd=$folder"
+    armsys_env_lines device
+    echo tty=/dev/tty1
+    echo "report=$report"
+    [ "${#config[@]}" -eq 0 ] || printf '%s\n' "${config[@]}"
+  } >"$work/stage/orbalune-vm.conf"
+  vm_pack "$work/stage" "$work/image.cpio.gz"
+  rm -rf "$work/stage"
+
+  mipssys_machine "$cpu" "$work/image.cpio.gz" "$append"
+  cross_log "playing $(basename "$program") in a MIPS machine ($cpu) with a screen, a keyboard and $sound sound"
+  local start=$SECONDS status=0 node device_args=()
+  for node in /dev/fb0 /dev/tty0 /dev/tty1 "${nodes[@]}"; do device_args+=(--device "$node"); done
+  /usr/bin/python3 "$cross_root/scripts/cross/device-run.py" --work "$work" \
+    --reference "$work/reference" --tune "$source/data/menuesound.ogg" --wav "$work/sound.wav" \
+    --report "$report" "${device_args[@]}" --keys -- "${mipssys_qemu[@]}" -display none \
+    -serial stdio -audiodev "wav,id=snd,path=$work/sound.wav" || status=$?
+  for node in "${absent[@]}"; do
+    mipssys_absent "$work/console.log" "$node" || status=1
+  done
+  cross_log "the device run took $((SECONDS - start)) s"
+  if [ "$status" -ne 0 ]; then
+    keep=1
+    echo "the device run's pictures, console and recording are in $work"
+  fi
+  return "$status"
 )

@@ -22,6 +22,9 @@
 #   vm_pack STAGE IMAGE
 #       Packs STAGE into the gzip'd cpio archive IMAGE.
 #
+#   vm_deb_path ARCH PACKAGE PATH
+#       Sets vm_deb_path to PATH out of a Debian package, kept in the cache.
+#
 # vm_bound (VM_BOUND, 6 hours unless set) is the safety bound of one machine against a
 # hang; nothing waits for a machine by the clock.
 
@@ -114,4 +117,30 @@ vm_pack() {
   local stage="$1" image="$2"
   (cd "$stage" && find -L . -mindepth 1 -printf '%P\n' | LC_ALL=C sort |
     cpio -o -H newc -L -R 0:0 --quiet) | gzip -1 >"$image"
+}
+
+# Sets vm_deb_path to PATH (a file or folder) out of the Debian package PACKAGE of the
+# architecture ARCH, downloaded through the private apt (cross_private_apt) and kept in the
+# cache.
+vm_deb_path() {
+  local arch="$1" package="$2" path="$3" key dir
+  cross_private_apt "$arch"
+  key="$( {
+    declare -f vm_deb_path
+    echo "$arch $path"
+    cross_versions "$package"
+  } | cross_key)"
+  dir="$cross_cache/vm-deb-$package-$key"
+  if [ ! -d "$dir" ]; then
+    rm -rf "$dir.work"
+    mkdir -p "$dir.work/out"
+    (cd "$dir.work" && apt-get "${cross_apt_opts[@]}" download -qq "$package" >/dev/null)
+    dpkg-deb -x "$dir.work/${package}_"*.deb "$dir.work/root"
+    [ -e "$dir.work/root$path" ] || { echo "$package has no $path" >&2; return 1; }
+    mv "$dir.work/root$path" "$dir.work/out/"
+    mv "$dir.work/out" "$dir"
+    rm -rf "$dir.work"
+    cross_prune "$dir"
+  fi
+  vm_deb_path="$dir/$(basename "$path")"
 }
