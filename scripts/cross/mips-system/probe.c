@@ -34,16 +34,13 @@
 
 #define MARK "orbalune-probe: "
 
+/* One line for the host; stdout is line-buffered, so it goes out at once. */
 static void say(const char *fmt, ...) {
-    char line[512];
     va_list ap;
     va_start(ap, fmt);
-    int n = vsnprintf(line, sizeof line - 1, fmt, ap);
+    vprintf(fmt, ap);
     va_end(ap);
-    if (n < 0) return;
-    if ((size_t)n > sizeof line - 2) n = sizeof line - 2;
-    line[n++] = '\n';
-    if (write(1, line, (size_t)n) < 0) {}
+    putchar('\n');
 }
 
 static int fail(const char *what) {
@@ -185,6 +182,7 @@ static int tone(void) {
 }
 
 int main(void) {
+    setvbuf(stdout, NULL, _IOLBF, 0);
     for (size_t i = 0; i < sizeof nodes / sizeof nodes[0]; i++) {
         struct stat st;
         say(MARK "node %s %s", nodes[i], stat(nodes[i], &st) == 0 ? "present" : "absent");
