@@ -325,6 +325,7 @@ mips_strace_suite() {
 mips_check_refuses() {
   local work fault
   work="$(mktemp -d)"
+  # shellcheck disable=SC2016 # assembly, whose registers are written $v0
   local -A programs=(
     [clean]='li $v0, 4020
       syscall'
