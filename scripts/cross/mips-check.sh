@@ -150,7 +150,7 @@ mips_references() {
     -j .fini_array -j .preinit_array "$file" 2>/dev/null | grep -E '^ [0-9a-f]+ ' | cut -c7-43 |
     tr ' ' '\n' | sed -n 's/^\(..\)\(..\)\(..\)\(..\)$/\4\3\2\1 (data)/p' |
     awk -v symbols="$symbols" 'BEGIN { while ((getline l < symbols) > 0) { split(l, w, " "); start[w[1]] = 1 } }
-      $1 in start'
+      $1 in start' || true
 }
 
 # Whether the function labelled FN has a name (of those at its address in the symbol
