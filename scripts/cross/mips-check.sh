@@ -157,7 +157,8 @@ mips_references() {
 # table NAMES, "ADDRESS NAME" lines) that fits one of the patterns that follow.
 mips_named() {
   local names="$1" fn="$2" n p all=(); shift 2
-  mapfile -t all < <(echo "${fn#__GI_}"; awk -v fn="$fn" '$2 == fn || "__GI_" $2 == fn { a = $1 } a != "" && $1 == a { print $2 }' "$names")
+  mapfile -t all < <(echo "${fn#__GI_}"; awk -v fn="$fn" 'NR == FNR { if ($2 == fn || "__GI_" $2 == fn) a = $1; next }
+    a != "" && $1 == a { print $2 }' "$names" "$names")
   for n in "${all[@]}"; do
     for p in "$@"; do
       # shellcheck disable=SC2053 # a pattern
