@@ -1,12 +1,13 @@
 # Which kernel orbalune-mips and orbalune-mips32r2 need: every system call they can make,
 # held against the MIPS o32 call table of Linux 2.6.24, the original Dingux's kernel
 # (uclibc-ng/mipsel/linux-2.6.24-syscalls.txt). Sourced after uclibc-toolchain.sh
-# (uct_triplet), not run.
+# (uct_triplet), not run. The toolchain's kernel headers are cut to the same table
+# (uct_headers), so uClibc-ng compiles in no later call; this proves what came out.
 #   - mips_check_program FILE reads the disassembly: the number of every `syscall`
 #     instruction is an immediate loaded into $v0 on the straight way to it, and in the
-#     table, or a call of mips_later_calls made from the places named there. A number that
-#     is not such an immediate is allowed only in the functions of mips_indirect, reached
-#     only from the places named there. Code that no test reaches is checked too.
+#     table. A number that is not such an immediate is allowed only in the functions of
+#     mips_indirect, reached only from the places named there. Code that no test reaches
+#     is checked too.
 #   - mips_strace_suite DIR runs the suite of the build in DIR under qemu-mipsel with every
 #     call logged, the real program's starts, games and Quit included (they go through the
 #     same emulator), and checks each call made against the same lists: this covers the
@@ -21,28 +22,6 @@
 # all tried, uClibc-ng's __GI_ prefix taken off.
 
 mips_syscalls="$cross_root/scripts/cross/uclibc-ng/mipsel/linux-2.6.24-syscalls.txt"
-
-# Calls of later kernels: "NUMBER NAME KERNEL PLACES". KERNEL is the first Linux with the
-# call for MIPS o32, or "-" where its failure loses nothing:
-#   - prlimit64 is uClibc-ng's getrlimit. Its callers take a failure for "no limit known":
-#     thread start-up then gives threads its default stack size, sysconf(_SC_ARG_MAX)
-#     answers ARG_MAX and getdtablesize 256.
-#   - renameat2 (3.15) is uClibc-ng's rename, which only the highscore save calls: before
-#     3.15 the save fails, silently, and the table is not kept.
-#   - the SysV IPC calls of their own (5.1; before, o32 had them only through ipc()) are
-#     made only by alsa-lib, for its sharing plugins (dmix, dsnoop, dshare, shm) and for
-#     the buffers of plugins that convert (rate): on a kernel without ALSA devices (the
-#     original Dingux) alsa-lib fails before, and SDL goes on to OSS.
-mips_later_calls=(
-  "4338 prlimit64 - getrlimit > __pthread_initialize_minimal sysconf getdtablesize"
-  "4351 renameat2 3.15 renameat2* > rename > _Z14dateispeichernv"
-  "4393 semget 5.1 semget > snd_* snd1_* _snd_* shm_sum_* server_cleanup"
-  "4394 semctl 5.1 semctl > snd_* snd1_* _snd_* shm_sum_* server_cleanup"
-  "4395 shmget 5.1 shmget > snd_* snd1_* _snd_* shm_sum_* server_cleanup"
-  "4396 shmctl 5.1 shmctl > snd_* snd1_* _snd_* shm_sum_* server_cleanup"
-  "4397 shmat 5.1 shmat > snd_* snd1_* _snd_* shm_sum_* server_cleanup"
-  "4398 shmdt 5.1 shmdt > snd_* snd1_* _snd_* shm_sum_* server_cleanup"
-)
 
 # Sites that take the number at run time: "PLACES".
 #   - syscall() takes it from its caller: libstdc++'s guard of static locals, whose
@@ -227,14 +206,6 @@ mips_check_program() {
       continue
     else
       what="$num"
-      for entry in "${mips_later_calls[@]}"; do
-        read -r -a e <<<"$entry"
-        if [ "${e[0]}" = "$num" ]; then
-          what="${e[1]} ($num, Linux ${e[2]})"
-          [ "${e[2]}" != - ] || what="${e[1]} ($num, failure handled)"
-          places="${entry#* * * }"
-        fi
-      done
     fi
     if [ -z "$places" ]; then
       bad+=("$what at $address in $fn")
@@ -255,7 +226,8 @@ mips_check_program() {
     printf '  %s\n' "${bad[@]}" | sort -u >&2
     return 1
   fi
-  echo "$(basename "$file"): $calls distinct system calls, all in Linux 2.6.24's table but:"
+  echo "$(basename "$file"): $calls distinct system calls, all in Linux 2.6.24's table;" \
+    "numbers taken at run time:"
   printf '  %s\n' "${notes[@]}" | sort -u
 }
 
@@ -297,17 +269,13 @@ mips_strace_suite() {
   if [ "$status" -ne 0 ]; then
     rm -rf "$work"; return "$status"
   fi
-  local processes call entry e=() bad=() names=()
+  local processes call bad=()
   processes="$(awk '$1 == "processes" { print $2 }' "$work/calls")"
   sed -i '/^processes /d' "$work/calls"
-  for entry in "${mips_later_calls[@]}"; do
-    read -r -a e <<<"$entry"
-    names+=("${e[1]}")
-  done
   while read -r call; do
     if [ "${call#\#}" != "$call" ]; then
       grep -q "^${call#\#} " "$mips_syscalls" && continue
-    elif grep -q " $call\$" "$mips_syscalls" || [[ " ${names[*]} " == *" $call "* ]]; then
+    elif grep -q " $call\$" "$mips_syscalls"; then
       continue
     fi
     bad+=("$call")
@@ -316,7 +284,7 @@ mips_strace_suite() {
     "system calls: $(sort "$work/calls" | paste -sd' ' -)"
   rm -rf "$work"
   if [ "${processes:-0}" -eq 0 ] || [ "${#bad[@]}" -ne 0 ]; then
-    echo "calls that Linux 2.6.24 lacks and that are not allowed: ${bad[*]:-(no calls logged)}" >&2
+    echo "calls that Linux 2.6.24 lacks: ${bad[*]:-(no calls logged)}" >&2
     return 1
   fi
 }
@@ -334,22 +302,11 @@ mips_check_refuses() {
       syscall'
     [beyond-fallocate]='li $v0, 4321
       syscall'
-    [prlimit64-outside-getrlimit]='li $v0, 4338
+    [prlimit64]='li $v0, 4338
       syscall'
-    [getrlimit-from-elsewhere]='bal getrlimit
-      nop
-      .globl getrlimit
-      getrlimit: li $v0, 4338
-      syscall
-      jr $ra
-      nop'
-    [renameat2-for-another]='bal rename
-      nop
-      .globl rename
+    [renameat2-in-rename]='.globl rename
       rename: li $v0, 4351
-      syscall
-      jr $ra
-      nop'
+      syscall'
     [number-at-run-time]='lw $v0, 0($sp)
       syscall'
     [kernel-syscall-of-pipe2]='li $a0, 4328

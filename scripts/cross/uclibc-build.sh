@@ -300,18 +300,43 @@ uclibc_build() {
     -DORBALUNE_UCLIBC_TOOLCHAIN="$uct_prefix" "$@"
 }
 
-# orbalune-mips and orbalune-mips32r2: builds, runs the suite under qemu-mipsel on a CPU of
-# the target's kind and checks the programs' float ABI.
+# orbalune-mips and orbalune-mips32r2: builds and checks the programs' float ABI; then, each
+# stage whatever the others' verdicts, with a result line of its own:
+#   - their system calls against Linux 2.6.24's, and the suite under qemu-mipsel on a CPU of
+#     the target's kind with every call it makes logged (mips-check.sh);
+#   - the real program played in an emulated handheld with a screen, a keyboard and a sound
+#     card, once through ALSA and once through OSS only (mips-system.sh).
 uclibc_build_and_test_mips() {
-  local target="$1"
+  local target="$1" dir cpu=4Kc program
   uclibc_build "$@"
-  cross_log "testing build-cross-$target"
-  (cd "$cross_root/build-cross-$target" &&
-    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$cross_jobs")
-  local program
+  dir="$cross_root/build-cross-$target"
+  [ "$target" != mips32r2 ] || cpu=24Kf
   for program in orbalune orbalune_tests; do
-    uclibc_check_mips "$cross_root/build-cross-$target/$program"
+    uclibc_check_mips "$dir/$program"
   done
-  file "$cross_root/build-cross-$target/orbalune"
-  readelf -A "$cross_root/build-cross-$target/orbalune" | grep -E 'ISA:|FP ABI:'
+  file "$dir/orbalune"
+  readelf -A "$dir/orbalune" | grep -E 'ISA:|FP ABI:'
+  . "$cross_root/scripts/cross/mips-check.sh"
+  . "$cross_root/scripts/cross/mips-system.sh"
+  local stage status failed=0
+  for stage in suite alsa oss; do
+    set +e
+    case "$stage" in
+      suite) (set -e; mips_check_build "$dir") ;;
+      *) (set -e; mipssys_device_run "$uct_triplet-gcc" "$cpu" "$dir/orbalune" "$cross_root" "$stage") ;;
+    esac
+    status=$?
+    set -e
+    case "$stage" in
+      suite) stage="system calls and suite" ;;
+      *) stage="device run (${stage^^})" ;;
+    esac
+    if [ "$status" -eq 0 ]; then
+      echo "== orbalune-$target $stage: passed"
+    else
+      echo "== orbalune-$target $stage: FAILED"
+      failed=1
+    fi
+  done
+  [ "$failed" -eq 0 ]
 }

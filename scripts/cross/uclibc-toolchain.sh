@@ -29,6 +29,7 @@ uct_target() {
       uct_family=mipsel uct_triplet=mipsel-linux-uclibc uct_debarch=mipsel
       uct_asm=mipsel-linux-gnu
       uct_cpu1=(--with-arch=mips32 --with-abi=32 --with-float=soft)
+      uct_calls=(uclibc-ng/mipsel/linux-2.6.24-syscalls.txt unistd_o32.h 4000)
       ;;&
     mips)
       uct_cpu=("${uct_cpu1[@]}") uct_cflags="-march=mips32 -msoft-float" uct_float=soft
@@ -42,6 +43,7 @@ uct_target() {
       # makes old-ABI code all the same (no __ARM_EABI__, no EABI version in the header).
       uct_family=arm uct_triplet=arm-linux-uclibcgnueabi uct_debarch=armel
       uct_asm=arm-linux-gnueabi
+      uct_calls=(uclibc-ng/arm/linux-2.4-syscalls.txt unistd-oabi.h 0)
       uct_cpu1=(--with-cpu=arm920t --with-abi=apcs-gnu --with-float=soft --with-mode=arm)
       uct_cpu=("${uct_cpu1[@]}") uct_cflags="-mcpu=arm920t -marm -mabi=apcs-gnu -mfloat-abi=soft"
       uct_float=soft uct_cmake=arm-gp2x.cmake
@@ -114,9 +116,11 @@ uct_configs() {
     "$uct_dir/uclibc-ng/$1.config"
 }
 
-# Kernel headers into ROOT/usr/include from the target's linux-libc-dev. For the old ARM ABI
-# the system-call list is cut to what Linux 2.4 has (uclibc-ng/arm/linux-2.4-syscalls.txt),
-# so that uClibc-ng, which prefers the newest call it finds, compiles in only those.
+# Kernel headers into ROOT/usr/include from the target's linux-libc-dev, with the system-call
+# list cut to what the oldest kernel the target runs on has (uct_calls: that kernel's table,
+# the header that lists the calls, and what the table's numbers add to the header's), so
+# that uClibc-ng, which prefers the newest call it finds, compiles in only those: Linux 2.4
+# for the GP2X's old ABI, Linux 2.6.24 (the original Dingux) for MIPS o32.
 uct_headers() {
   local root="$1" work="$2"
   (cd "$work" && apt-get "${cross_apt_opts[@]}" download -qq linux-libc-dev >/dev/null)
@@ -124,22 +128,25 @@ uct_headers() {
   cp -a "$work/headers/usr/include/." "$root/usr/include/"
   mv "$root/usr/include/$uct_asm/asm" "$root/usr/include/asm"
   rm -rf "$root/usr/include/$uct_asm"
-  [ "$uct_family" = arm ] || return 0
-  local table="$uct_dir/uclibc-ng/arm/linux-2.4-syscalls.txt" calls="$root/usr/include/asm/unistd-oabi.h"
-  awk 'NR == FNR { if ($1 ~ /^[0-9]+$/) keep[$1] = 1; next }
-       /^#define __NR_[a-z0-9_]+[ \t]+\(__NR_SYSCALL_BASE *\+ *[0-9]+\)/ {
+  local table="$uct_dir/${uct_calls[0]}" calls="$root/usr/include/asm/${uct_calls[1]}"
+  local base="${uct_calls[2]}" call='^#define __NR_[a-z0-9_]+[[:space:]]+\(__NR_(SYSCALL_BASE|Linux) *\+ *[0-9]+\)'
+  call="$call" awk -v base="$base" '
+       NR == FNR { if ($1 ~ /^[0-9]+$/) keep[$1] = 1; next }
+       $0 ~ ENVIRON["call"] {
          n = $0; sub(/.*\+ */, "", n); sub(/\).*/, "", n)
-         if (!(n in keep)) next
+         if (!((n + base) in keep)) next
        }
-       { print }' "$table" "$calls" >"$work/unistd-oabi.h"
-  mv "$work/unistd-oabi.h" "$calls"
-  # Aliases of removed calls, and the TLS calls that came with Linux 2.6.12.
-  sed -i -e '/#define __NR_sync_file_range2/d' -e '/#define __ARM_NR_[gs]et_tls/d' \
-    "$root/usr/include/asm/unistd.h"
+       { print }' "$table" "$calls" >"$work/calls.h"
+  mv "$work/calls.h" "$calls"
+  if [ "$uct_family" = arm ]; then
+    # Aliases of removed calls, and the TLS calls that came with Linux 2.6.12.
+    sed -i -e '/#define __NR_sync_file_range2/d' -e '/#define __ARM_NR_[gs]et_tls/d' \
+      "$root/usr/include/asm/unistd.h"
+  fi
   # Every call left must be one of the table: a changed header layout fails here.
   local n
-  for n in $(sed -n 's/^#define __NR_[a-z0-9_]*[ \t]*(__NR_SYSCALL_BASE *+ *\([0-9]*\)).*/\1/p' "$calls"); do
-    grep -q "^$n " "$table" || { echo "kernel headers keep system call $n" >&2; return 1; }
+  for n in $(grep -E "$call" "$calls" | sed 's/.*+ *\([0-9]*\)).*/\1/'); do
+    grep -q "^$((n + base)) " "$table" || { echo "kernel headers keep system call $((n + base))" >&2; return 1; }
   done
 }
 
@@ -237,7 +244,7 @@ uclibc_toolchain() {
   gcc1="$uct_entry"
   k3="$( { echo "$k2"; declare -f uct_configs uct_headers uct_libc; echo "$uct_cflags";
     uct_configs "$target"; cat $(uct_patches uclibc-ng) /dev/null;
-    [ "$uct_family" != arm ] || cat "$uct_dir/uclibc-ng/arm/linux-2.4-syscalls.txt";
+    echo "${uct_calls[*]}"; cat "$uct_dir/${uct_calls[0]}";
     sha256sum "$cross_root"/third_party/uclibc-ng-*.tar.xz | cut -c1-64;
     cross_versions linux-libc-dev; } | cross_key)"
   uct_stage "uclibc-libc-$target" "$k3" uct_libc "$target" "$binutils" "$gcc1"
