@@ -41,7 +41,7 @@
 #       SOURCE_DIR's data/ and future.ttf in /mnt/sd/orbalune, started from there as root,
 #       in a session of its own on /dev/tty1, with SDL's default drivers. device-run.py
 #       drives it and checks the screen against orbalune_device_reference's pictures (built
-#       natively from SOURCE_DIR into build-cross-reference), the recorded sound against
+#       natively from the clone into build-cross-reference), the recorded sound against
 #       the menu's tune, and the end: status 0 and highscore.dat made. Prints the verdict;
 #       fails if a check did. A failed run's pictures, console and recording stay in a
 #       folder it names.
@@ -175,7 +175,9 @@ armsys_pack() {
 
 # Sets armsys_qemu to the command that boots IMAGE with the kernel command line extra
 # APPEND, under the safety bound; the caller adds the console, the sound chip's backend
-# (the board's AACI is pl041) and the display.
+# (the board's AACI is pl041) and the display. The screen's mode takes CVT timings with
+# reduced blanking (M, R): the kernel's other timings for so small a mode start the line's
+# sync inside the picture, and DRM refuses them.
 armsys_machine() {
   local image="$1" append="$2"
   armsys_qemu=(timeout -k 60 "$armsys_bound" qemu-system-arm -M versatilepb -m 256 -no-reboot

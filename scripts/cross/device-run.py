@@ -85,12 +85,16 @@ class Machine:
                                      stdout=subprocess.PIPE, stderr=self.qemu_log)
         self.reader = threading.Thread(target=self.read_console, daemon=True)
         self.reader.start()
-        conns = [self.accept(s) for s in listeners]
-        self.qmp = conns[0].makefile("rw", encoding="utf-8", newline="\n")
-        self.control = conns[1] if buttons else None
         self.sequence = 0
-        self.qmp_read()  # the greeting
-        self.qmp_command("qmp_capabilities")
+        try:
+            conns = [self.accept(s) for s in listeners]
+            self.qmp = conns[0].makefile("rw", encoding="utf-8", newline="\n")
+            self.control = conns[1] if buttons else None
+            self.qmp_read()  # the greeting
+            self.qmp_command("qmp_capabilities")
+        except BaseException:
+            self.stop()
+            raise
 
     @staticmethod
     def listen(path):
