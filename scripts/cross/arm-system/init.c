@@ -20,6 +20,8 @@
  *                      then "buttons N HEX" is said on the console
  *   report=PATH        device: said present or absent before the start and after the end
  *                      (relative to cwd), one file a line
+ *   remove=PATH        device: a device node, or a folder of them, taken away before the
+ *                      start (a machine that offers less than its kernel made)
  *
  * Every line for the host starts with "orbalune-vm: "; the output of a failed test, or of
  * the program in device mode, is printed with "  | " before each line so it can never
@@ -123,8 +125,8 @@ static const char *describe(int status) {
 /* ---- configuration ---- */
 
 static char *mode, *program, *cwd = "/", *tty, *buttons, *control;
-static char **args, **envs, **reports;
-static int nargs, nenvs, nreports;
+static char **args, **envs, **reports, **removals;
+static int nargs, nenvs, nreports, nremovals;
 static long shard = 0, shards = 1;
 
 static void push(char ***list, int *n, char *word) {
@@ -169,6 +171,7 @@ static int read_config(void) {
         else if (strcmp(line, "buttons") == 0) buttons = value;
         else if (strcmp(line, "control") == 0) control = value;
         else if (strcmp(line, "report") == 0) push(&reports, &nreports, value);
+        else if (strcmp(line, "remove") == 0) push(&removals, &nremovals, value);
     }
     if (envs == NULL) push(&envs, &nenvs, "PATH=/bin:/usr/bin");
     /* Host-given shard on the kernel command line (the same image serves every machine). */
@@ -474,30 +477,36 @@ static int by_name(const void *a, const void *b) {
     return strcmp(*(char *const *)a, *(char *const *)b);
 }
 
-/* Names the entries of DIR on one line, so the host sees which devices the program finds
- * (and which, like a mouse, it does not). */
-static void list_devices(const char *dir) {
-    DIR *d = opendir(dir);
-    if (d == NULL) {
-        say(MARK "devices %s: none", dir);
-        return;
-    }
-    char **names = NULL;
-    int n = 0;
-    struct dirent *e;
-    while ((e = readdir(d)) != NULL)
-        if (e->d_name[0] != '.') push(&names, &n, strdup(e->d_name));
-    closedir(d);
-    if (n > 0) qsort(names, (size_t)n, sizeof *names, by_name);
+/* Says HEAD and the N WORDS after it on one line. */
+static void say_words(const char *head, char *const *words, int n) {
     struct buf line = {0};
+    buf_add(&line, "", 0);
     for (int i = 0; i < n; i++) {
         buf_add(&line, " ", 1);
-        buf_add(&line, names[i], strlen(names[i]));
-        free(names[i]);
+        buf_add(&line, words[i], strlen(words[i]));
     }
-    free(names);
-    say(MARK "devices %s:%s", dir, line.data ? line.data : "");
+    say(MARK "%s%s", head, line.data);
     free(line.data);
+}
+
+/* Names the entries of DIR (none if it is missing) on one line, so the host sees which
+ * devices the program finds (and which, like a mouse, it does not). */
+static void list_devices(const char *dir) {
+    char **names = NULL;
+    int n = 0;
+    DIR *d = opendir(dir);
+    if (d != NULL) {
+        struct dirent *e;
+        while ((e = readdir(d)) != NULL)
+            if (e->d_name[0] != '.') push(&names, &n, strdup(e->d_name));
+        closedir(d);
+    }
+    if (n > 0) qsort(names, (size_t)n, sizeof *names, by_name);
+    char head[256];
+    snprintf(head, sizeof head, "devices %s:", dir);
+    say_words(head, names, n);
+    for (int i = 0; i < n; i++) free(names[i]);
+    free(names);
 }
 
 /* The stand-in for the button device: a word of zeros, nothing pressed. */
@@ -580,21 +589,34 @@ static void control_sink(char *line, void *data) {
     control_line(*(int *)data, line);
 }
 
+/* Takes PATH away: a node, or a folder of nodes (one level deep, as devtmpfs makes them). */
+static void remove_path(const char *path) {
+    DIR *d = opendir(path);
+    if (d != NULL) {
+        struct dirent *e;
+        char entry[512];
+        while ((e = readdir(d)) != NULL) {
+            if (strcmp(e->d_name, ".") == 0 || strcmp(e->d_name, "..") == 0) continue;
+            snprintf(entry, sizeof entry, "%s/%s", path, e->d_name);
+            if (unlink(entry) != 0) say(MARK "cannot remove %s: %s", entry, strerror(errno));
+        }
+        closedir(d);
+        if (rmdir(path) != 0) say(MARK "cannot remove %s: %s", path, strerror(errno));
+    } else if (unlink(path) != 0) {
+        say(MARK "cannot remove %s: %s", path, strerror(errno));
+    }
+}
+
 static void device_mode(void) {
     int gpio = -1, ctl = -1;
+    for (int i = 0; i < nremovals; i++) remove_path(removals[i]);
     if (buttons != NULL && (gpio = make_buttons()) < 0) return;
     if (control != NULL && (ctl = open_control()) < 0) return;
     list_devices("/dev");
     list_devices("/dev/input");
     list_devices("/dev/snd");
     report_files("before");
-    struct buf env = {0};
-    for (int i = 0; i < nenvs; i++) {
-        buf_add(&env, " ", 1);
-        buf_add(&env, envs[i], strlen(envs[i]));
-    }
-    say(MARK "environment%s", env.data ? env.data : "");
-    free(env.data);
+    say_words("environment", envs, nenvs);
 
     if (ctl >= 0) fcntl(ctl, F_SETFD, FD_CLOEXEC);
     if (gpio >= 0) fcntl(gpio, F_SETFD, FD_CLOEXEC);
