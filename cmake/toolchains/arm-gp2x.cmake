@@ -13,3 +13,8 @@ set(ORBALUNE_PROGRAM_EMULATOR "")
 set(CMAKE_C_STANDARD_LIBRARIES_INIT "-llinux24")
 set(CMAKE_CXX_STANDARD_LIBRARIES_INIT "-llinux24")
 include(${CMAKE_CURRENT_LIST_DIR}/uclibc.cmake)
+# LinuxThreads' own fork, which sets the thread library up anew in the child (its pid, the
+# thread manager, the malloc locks). Nothing else pulls it into the static link, which then
+# takes the C library's plain fork: a child that starts a thread waits forever for a manager
+# that answers the parent.
+string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--undefined=pthread_atfork")

@@ -348,9 +348,14 @@ armsys_reference() {
   local dir="$1" build="$cross_root/build-cross-reference"
   "$cross_root/scripts/setup.sh" >/dev/null
   cross_log "building the device run's reference in $build"
-  cmake -S "$cross_root" -B "$build" -DORBALUNE_WERROR=ON -DORBALUNE_TESTS=OFF >/dev/null
-  cmake --build "$build" -j "$cross_jobs" --target orbalune_device_reference >"$build/make.out" 2>&1 ||
-    { tail -40 "$build/make.out"; return 1; }
+  mkdir -p "$build"
+  # Two device runs at once (the MIPS builds side by side) share the one build folder.
+  (
+    flock 9
+    cmake -S "$cross_root" -B "$build" -DORBALUNE_WERROR=ON -DORBALUNE_TESTS=OFF >/dev/null
+    cmake --build "$build" -j "$cross_jobs" --target orbalune_device_reference >"$build/make.out" 2>&1 ||
+      { tail -40 "$build/make.out"; exit 1; }
+  ) 9>"$build/.lock"
   mkdir -p "$dir"
   (cd "$cross_root" && "$build/bench/orbalune_device_reference" "$dir" >/dev/null)
 }

@@ -98,8 +98,11 @@ cross_write_sources() {
 # cache: it never touches the machine's own apt configuration. Its lists are refreshed
 # once a day. Sets cross_apt_opts for apt-get / apt-cache calls.
 cross_private_apt() {
-  local arch="$1" dir="$cross_cache/apt-$1"
+  local arch="$1" dir="$cross_cache/apt-$1" lock
   mkdir -p "$dir/lists/partial" "$dir/archives/partial" "$dir/etc/preferences.d"
+  # Two builds of the same architecture at once take turns.
+  exec {lock}>"$dir.lock"
+  flock "$lock"
   cross_write_sources "$dir/etc/sources.list.new" src
   cross_apt_opts=(
     -o "APT::Architecture=$arch" -o "APT::Architectures=$arch"
@@ -119,6 +122,7 @@ cross_private_apt() {
   else
     rm -f "$dir/etc/sources.list.new"
   fi
+  exec {lock}>&-
 }
 
 # Prints "name version" for binary packages of the private architecture (after
