@@ -10,11 +10,17 @@
 # static shell at /bin/sh (Debian's busybox-static for armel) for std::system(). The
 # kernel also drives the board's screen (its CLCD as /dev/fb0, 320x240 at 16 bit as the
 # command line's video= asks, with virtual terminals on it) and sound chip (the AACI, with
-# the OSS emulation's /dev/dsp), and has no mouse driver.
+# the OSS emulation's /dev/dsp), and has no mouse driver. The kernel's build and cache, the
+# image's staging and packing and the shell's package are vm-common.sh's, which this file
+# sources.
 #
 #   armsys_kernel
 #       Builds the kernel or finds it in the cache; sets armsys_kernel_dir (zImage,
 #       versatile-pb.dtb).
+#
+#   armsys_stage STAGE CC PATHS...
+#       vm_stage for this machine (init is arm-system/init.c compiled with CC), with the
+#       shell at /bin/sh.
 #
 #   armsys_run_suite CC TEST_BINARY SOURCE_DIR PROGRAM
 #       Runs every test of the GoogleTest binary TEST_BINARY, each in its own process, in
@@ -49,11 +55,12 @@
 # The machine ends itself (init restarts it; -no-reboot makes that end qemu), but the host
 # does not count on it: once it has read the last line it waits for, it stops qemu
 # (SIGTERM, which qemu handles by shutting down as it would on its own). Each qemu has only
-# a safety bound of armsys_bound (ARMSYS_BOUND, 6 hours unless set) against a machine that
-# hangs.
+# a safety bound of armsys_bound (ARMSYS_BOUND, else vm_bound) against a machine that hangs.
+
+. "$cross_root/scripts/cross/vm-common.sh"
 
 armsys_dir="$cross_root/scripts/cross/arm-system"
-armsys_bound="${ARMSYS_BOUND:-6h}"
+armsys_bound="${ARMSYS_BOUND:-$vm_bound}"
 armsys_marker="orbalune-vm:"
 
 armsys_need() {
@@ -61,116 +68,29 @@ armsys_need() {
     libc6-dev bc flex bison cpio gzip xz-utils coreutils
 }
 
-# Builds the kernel into DIR (zImage and versatile-pb.dtb, the build tree removed).
 armsys_make_kernel() {
-  local dir="$1" work="$1.work" src
-  rm -rf "$work"
-  mkdir -p "$work"
-  tar -xJf /usr/src/linux-source-6.1.tar.xz -C "$work"
-  src="$work/linux-source-6.1"
-  local make_args=(ARCH=arm CROSS_COMPILE=arm-linux-gnueabi- KBUILD_BUILD_USER=orbalune
-    KBUILD_BUILD_HOST=orbalune)
-  cross_make "$src" "${make_args[@]}" versatile_defconfig
-  (cd "$src" && ARCH=arm scripts/kconfig/merge_config.sh -m .config "$armsys_dir/kernel.config") \
-    >"$src/merge.out" 2>&1 || { tail -30 "$src/merge.out"; return 1; }
-  cross_make "$src" "${make_args[@]}" olddefconfig
-  # A merged line that Kconfig dropped or changed (a missing dependency) stops the build.
-  local line name bad=0
-  while IFS= read -r line; do
-    case "$line" in
-      CONFIG_*)
-        grep -qxF "$line" "$src/.config" || { echo "kernel config: $line did not hold" >&2; bad=1; } ;;
-      "# CONFIG_"*" is not set")
-        name="${line#\# }"; name="${name%% *}"
-        if grep -q "^$name=" "$src/.config"; then echo "kernel config: $name is still set" >&2; bad=1; fi ;;
-    esac
-  done <"$armsys_dir/kernel.config"
-  [ "$bad" -eq 0 ] || return 1
-  cross_make "$src" "${make_args[@]}" -j "$cross_jobs" zImage versatile-pb.dtb
-  mkdir -p "$work/out"
-  cp "$src/arch/arm/boot/zImage" "$src/arch/arm/boot/dts/versatile-pb.dtb" "$src/.config" "$work/out/"
-  mv "$work/out" "$dir"
-  rm -rf "$work"
+  vm_make_kernel "$1" "$armsys_dir/kernel.config" versatile_defconfig \
+    "arch/arm/boot/zImage arch/arm/boot/dts/versatile-pb.dtb" ARCH=arm \
+    CROSS_COMPILE=arm-linux-gnueabi- KBUILD_BUILD_USER=orbalune KBUILD_BUILD_HOST=orbalune
 }
 
 armsys_kernel() {
   armsys_need
-  local key
-  key="$( {
-    declare -f armsys_make_kernel cross_make
-    cat "$armsys_dir/kernel.config"
-    dpkg-query -W -f='${Package} ${Version}\n' linux-source-6.1 gcc-arm-linux-gnueabi binutils-arm-linux-gnueabi
-  } | cross_key)"
-  armsys_kernel_dir="$cross_cache/armsys-kernel-$key"
-  if [ ! -d "$armsys_kernel_dir" ]; then
-    cross_log "building the ARM system kernel in $armsys_kernel_dir"
-    local start=$SECONDS
-    armsys_make_kernel "$armsys_kernel_dir"
-    cross_log "ARM system kernel built in $((SECONDS - start)) s"
-    cross_prune "$armsys_kernel_dir"
-  fi
+  vm_kernel armsys-kernel "$armsys_dir/kernel.config" armsys_make_kernel \
+    linux-source-6.1 gcc-arm-linux-gnueabi binutils-arm-linux-gnueabi
+  armsys_kernel_dir="$vm_kernel_dir"
 }
 
-# Debian's static busybox for armel, as /bin/sh for std::system() in the image; it is a
-# new-ABI program, which the kernel runs beside old-ABI ones. Sets armsys_busybox.
-armsys_shell() {
-  cross_private_apt armel
-  local key dir
-  key="$( {
-    declare -f armsys_shell
-    cross_versions busybox-static
-  } | cross_key)"
-  dir="$cross_cache/armsys-busybox-$key"
-  if [ ! -d "$dir" ]; then
-    rm -rf "$dir.work"
-    mkdir -p "$dir.work"
-    (cd "$dir.work" && apt-get "${cross_apt_opts[@]}" download -qq busybox-static >/dev/null)
-    dpkg-deb -x "$dir.work"/busybox-static_*.deb "$dir.work/root"
-    mkdir -p "$dir.work/out"
-    cp "$dir.work/root/bin/busybox" "$dir.work/out/busybox"
-    mv "$dir.work/out" "$dir"
-    rm -rf "$dir.work"
-    cross_prune "$dir"
-  fi
-  armsys_busybox="$dir/busybox"
-}
-
-# Fills the folder STAGE with what every image has: init (compiled with CC), /bin/sh and
-# empty /dev, /proc, /tmp and /root; then the host PATHS, each at its own absolute path
-# (as a symlink that the archive follows).
+# Fills the folder STAGE as vm_stage does, with init from CC and the host PATHS, and puts
+# Debian's static busybox for armel at /bin/sh for std::system(); it is a new-ABI program,
+# which the kernel runs beside old-ABI ones. The shell goes in first, so that no PATH can
+# make /bin/sh a link into the host's tree.
 armsys_stage() {
   local stage="$1" cc="$2"; shift 2
-  mkdir -p "$stage"/{bin,dev,proc,tmp,root}
-  # CC is a command with its options, split into words on purpose.
-  # shellcheck disable=SC2086
-  $cc -static -O2 -Wall -Wextra -o "$stage/init" "$armsys_dir/init.c"
-  if ! readelf -h "$stage/init" | grep -q 'Machine:.*ARM' || readelf -l "$stage/init" | grep -q INTERP; then
-    echo "init from '$cc' is not a static ARM program" >&2
-    return 1
-  fi
-  cp "$armsys_busybox" "$stage/bin/sh"
-  local path up skip
-  while IFS= read -r path; do
-    [ -e "$path" ] || { echo "not found: $path" >&2; return 1; }
-    # Below a folder already taken: it comes with that folder (and a mkdir here would go
-    # through the symlink into the host's tree).
-    skip=0
-    up="$path"
-    while [ "$up" != / ]; do
-      up="$(dirname "$up")"
-      if [ -L "$stage$up" ]; then skip=1; break; fi
-    done
-    [ "$skip" -eq 0 ] || continue
-    mkdir -p "$stage$(dirname "$path")"
-    ln -s "$path" "$stage$path"
-  done < <(for path in "$@"; do realpath -s "$path"; done | LC_ALL=C sort -u)
-}
-
-# Packs STAGE into the gzip'd cpio archive IMAGE, owned by root, symlinks followed.
-armsys_pack() {
-  local stage="$1" image="$2"
-  (cd "$stage" && find -L . -mindepth 1 -printf '%P\n' | LC_ALL=C sort |
-    cpio -o -H newc -L -R 0:0 --quiet) | gzip -1 >"$image"
+  vm_deb_path armel busybox-static /bin/busybox
+  mkdir -p "$stage/bin"
+  cp "$vm_deb_path" "$stage/bin/sh"
+  vm_stage "$stage" "$cc" ARM "$armsys_dir/init.c" "$@"
 }
 
 # Sets armsys_qemu to the command that boots IMAGE with the kernel command line extra
@@ -230,7 +150,6 @@ armsys_run_suite() (
   work="$(mktemp -d "${TMPDIR:-/tmp}/armsys.XXXXXX")"
   trap 'rm -rf "$work"' EXIT
   armsys_kernel
-  armsys_shell
   armsys_stage "$work/stage" "$cc" "$tests" "$program" "$source/data" "$source/future.ttf"
   {
     echo mode=suite
@@ -238,7 +157,7 @@ armsys_run_suite() (
     echo "cwd=$source"
     armsys_env_lines
   } >"$work/stage/orbalune-vm.conf"
-  armsys_pack "$work/stage" "$work/image.cpio.gz"
+  vm_pack "$work/stage" "$work/image.cpio.gz"
 
   local n="$cross_jobs" i start=$SECONDS
   local pids=()
@@ -313,7 +232,6 @@ armsys_run() (
   work="$(mktemp -d "${TMPDIR:-/tmp}/armsys.XXXXXX")"
   trap 'rm -rf "$work"' EXIT
   armsys_kernel
-  armsys_shell
   armsys_stage "$work/stage" "$cc" "${files[@]}"
   {
     echo mode=run
@@ -324,7 +242,7 @@ armsys_run() (
     armsys_env_lines
     for word in "${envs[@]}"; do echo "env=$word"; done
   } >"$work/stage/orbalune-vm.conf"
-  armsys_pack "$work/stage" "$work/image.cpio.gz"
+  vm_pack "$work/stage" "$work/image.cpio.gz"
 
   local log="$work/console.log"
   if ! armsys_boot "$log" "$armsys_marker exit " "$work/image.cpio.gz" "" "${qemu_args[@]}"; then
@@ -369,7 +287,6 @@ armsys_device_run() (
   local keep=0
   trap '[ "$keep" -eq 1 ] || rm -rf "$work"' EXIT
   armsys_kernel
-  armsys_shell
   armsys_reference "$work/reference"
   armsys_stage "$work/stage" "$cc"
   # The game's folder as on the SD card: the file with data/ and the font beside it.
@@ -387,7 +304,7 @@ armsys_device_run() (
     echo control=/dev/ttyAMA1
     echo report=highscore.dat
   } >"$work/stage/orbalune-vm.conf"
-  armsys_pack "$work/stage" "$work/image.cpio.gz"
+  vm_pack "$work/stage" "$work/image.cpio.gz"
   rm -rf "$work/stage"
 
   armsys_machine "$work/image.cpio.gz" ""

@@ -42,7 +42,8 @@
 #       A failed run's pictures, console and recording stay in a folder it names.
 
 . "$cross_root/scripts/cross/vm-common.sh"
-# The ARM machine's init and the device run's reference serve as they are.
+# The ARM machine's init and the device run's reference serve as they are (arm-system.sh
+# sources vm-common.sh again, which does no harm).
 . "$cross_root/scripts/cross/arm-system.sh"
 
 mipssys_dir="$cross_root/scripts/cross/mips-system"

@@ -1,6 +1,8 @@
-# Shared by the emulated Linux machines (mips-system.sh): their kernels, built from
-# Debian's linux-source-6.1 and cached by recipe, and their initramfs images. Sourced after
-# common.sh, not run.
+# Shared by the emulated Linux machines (arm-system.sh and mips-system.sh): their kernels,
+# built from Debian's linux-source-6.1 and cached by recipe, and their initramfs images.
+# Sourced after common.sh, not run; it only sets functions and vm_bound, so each machine's
+# file sources it and sourcing it twice (mips-system.sh also sources arm-system.sh) is
+# harmless.
 #
 #   vm_kernel NAME FRAGMENT MAKER PACKAGES...
 #       Finds the kernel NAME in the cache or has the function MAKER build it (MAKER DIR,
@@ -39,6 +41,11 @@ vm_kernel() {
     dpkg-query -W -f='${Package} ${Version}\n' "$@"
   } | cross_key)"
   vm_kernel_dir="$cross_cache/$name-$key"
+  # Another build needing the same kernel at the same time waits here rather than race
+  # (each would remove the other's work folder).
+  local lock
+  exec {lock}>"$cross_cache/$name.lock"
+  flock "$lock"
   if [ ! -d "$vm_kernel_dir" ]; then
     cross_log "building the kernel $name in $vm_kernel_dir"
     local start=$SECONDS
@@ -46,6 +53,7 @@ vm_kernel() {
     cross_log "kernel $name built in $((SECONDS - start)) s"
     cross_prune "$vm_kernel_dir"
   fi
+  exec {lock}>&-
 }
 
 # Fails when a line of the config fragment FRAGMENT did not come out of the merge into
