@@ -101,9 +101,11 @@ apt_get() {
 apt_need() {
   local missing=() p
   for p in "$@"; do
-    if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
-      missing+=("$p")
-    fi
+    # A package installed for two architectures answers once for each.
+    case "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" in
+      *"install ok installed"*) ;;
+      *) missing+=("$p") ;;
+    esac
   done
   [ "${#missing[@]}" -eq 0 ] && return 0
   echo "== installing ${missing[*]}" >&2
