@@ -4,13 +4,13 @@ its screen (qemu's screendump), its sound (a WAV file qemu's wav audio backend r
 and its end (the lines init says on the console). Run by the cross build scripts.
 
   device-run.py --work DIR --reference DIR --tune OGG --wav FILE --report NAME
-                [--device NODE]... (--buttons | --keys) -- MACHINE_COMMAND...
+                [--device NODE]... [--absent NODE]... (--buttons | --keys) -- MACHINE_COMMAND...
 
 The machine command starts qemu with its first serial port (init's console) on standard
 output; the driver adds a QMP monitor on a socket of its own. Its init runs the game in
-device mode (arm-system/init.c): it lists the device nodes (each NODE must be there, and no
-mouse may be), says the program's environment (SDL's drivers must not be chosen there),
-reports NAME before and after and says "exit ..." at the end. Input is either
+device mode (arm-system/init.c): it lists the device nodes (each --device NODE must be
+there, no --absent NODE and no mouse may be), says the program's environment (SDL's drivers
+must not be chosen there), reports NAME before and after and says "exit ..." at the end. Input is either
   --buttons  the handheld's button word, one line "N HEX" at a time on the machine's next
              serial port (added here, after the machine command's), which init writes into
              the button device's stand-in and acknowledges with "orbalune-vm: buttons N HEX";
@@ -448,9 +448,9 @@ def play_through(machine, screen, pad, listener):
 
 # ---- the end ----
 
-def check_end(machine, report, devices):
-    """The lines init said: the device nodes the program found (each of DEVICES, and no
-    mouse), its environment, the report file before and after, the exit status."""
+def check_end(machine, report, devices, absent):
+    """The lines init said: the device nodes the program found (each of DEVICES, none of
+    ABSENT and no mouse), its environment, the report file before and after, the exit status."""
     line = machine.wait_line(MARK + "exit ", "waiting for the program's end")
     problems = []
     if line != MARK + "exit status 0":
@@ -469,6 +469,9 @@ def check_end(machine, report, devices):
     for node in devices:
         if os.path.basename(node) not in listed(os.path.dirname(node)):
             problems.append(f"no {node} in the machine")
+    for node in absent:
+        if os.path.basename(node) in listed(os.path.dirname(node)):
+            problems.append(f"{node} was in the machine, which was to have no such node")
     environment = [x for x in lines if x.startswith(MARK + "environment")]
     if not environment:
         problems.append("init did not say the program's environment")
@@ -644,6 +647,8 @@ def main():
     ap.add_argument("--report", required=True)
     ap.add_argument("--device", action="append", default=[],
                     help="a device node the machine must have (/dev or a folder init lists)")
+    ap.add_argument("--absent", action="append", default=[],
+                    help="a device node the machine must not have (as --device)")
     way = ap.add_mutually_exclusive_group(required=True)
     way.add_argument("--buttons", action="store_true")
     way.add_argument("--keys", action="store_true")
@@ -658,7 +663,7 @@ def main():
         machine = Machine(args.command, args.work, args.buttons)
         pad = Buttons(machine) if args.buttons else Keys(machine)
         play_through(machine, Screen(machine, reference, args.work), pad, listener)
-        problems += check_end(machine, args.report, args.device)
+        problems += check_end(machine, args.report, args.device, args.absent)
         machine.finish()
     except Failure as e:
         problems.append(str(e))

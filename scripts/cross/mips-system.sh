@@ -99,17 +99,6 @@ mipssys_probe() (
 # without nodes.
 mipssys_alsa_only="snd_pcm_oss.dsp_map=2 snd_pcm_oss.adsp_map=2"
 
-# Fails when init's console LOG lists NODE (/dev/NAME or /dev/FOLDER/NAME) among the
-# devices the program found.
-mipssys_absent() {
-  local log="$1" node="$2" listed
-  listed="$(grep -m1 "^$armsys_marker devices $(dirname "$node"):" "$log" || true)"
-  if [[ " ${listed#*:} " == *" $(basename "$node") "* ]]; then
-    echo "FAILED: $node was there, the run was to have no such node"
-    return 1
-  fi
-}
-
 mipssys_device_run() (
   set -euo pipefail
   local cc="$1" cpu="$2" program source sound="$5" work folder=/media/data/apps/orbalune
@@ -151,13 +140,11 @@ mipssys_device_run() (
   cross_log "playing $(basename "$program") in a MIPS machine ($cpu) with a screen, a keyboard and $sound sound"
   local start=$SECONDS status=0 node device_args=()
   for node in /dev/fb0 /dev/tty0 /dev/tty1 "${nodes[@]}"; do device_args+=(--device "$node"); done
+  for node in "${absent[@]}"; do device_args+=(--absent "$node"); done
   /usr/bin/python3 "$cross_root/scripts/cross/device-run.py" --work "$work" \
     --reference "$work/reference" --tune "$source/data/menuesound.ogg" --wav "$work/sound.wav" \
     --report "$report" "${device_args[@]}" --keys -- "${mipssys_qemu[@]}" -display none \
     -serial stdio -audiodev "wav,id=snd,path=$work/sound.wav" || status=$?
-  for node in "${absent[@]}"; do
-    mipssys_absent "$work/console.log" "$node" || status=1
-  done
   cross_log "the device run took $((SECONDS - start)) s"
   if [ "$status" -ne 0 ]; then
     keep=1
