@@ -2,9 +2,11 @@
 // signals that stop it.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <pthread.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +25,10 @@ namespace {
 // A live program ends within moments of a fatal signal; this only keeps a program that
 // ignores it from hanging the suite.
 const int EXIT_BOUND_S = 600;
+
+// Enough key deletions for the reaping race to show on a thread library that has it: in
+// the GP2X's emulated machine, about every second run of 20000 crashed.
+const int KEY_DELETES = 100000;
 
 bool native() { return std::string(ORBALUNE_EMULATOR).empty(); }
 
@@ -137,6 +143,61 @@ TEST(ExitOrder, ShuttingDownFromAStaticDestructorEndsTheProcess) {
         if (!start_up()) _exit(2);
         for (int i = 0; i < 3; ++i) frame();
         std::exit(0);
+    }
+    const int status = wait_for_child(child, EXIT_BOUND_S);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << describe(status);
+}
+
+namespace {
+
+// Threads for the key test below: some that wake every millisecond until told to stop, so
+// the threads take turns often, and some that keep starting and joining threads that end
+// at once, so threads are reaped all the time.
+struct ThreadCrowd {
+    std::atomic<bool> stop{false};
+
+    static void* wake_often(void* arg) {
+        const ThreadCrowd* crowd = static_cast<ThreadCrowd*>(arg);
+        while (!crowd->stop) usleep(1000);
+        return nullptr;
+    }
+    static void* end_at_once(void*) { return nullptr; }
+    static void* churn(void* arg) {
+        const ThreadCrowd* crowd = static_cast<ThreadCrowd*>(arg);
+        while (!crowd->stop) {
+            pthread_t t;
+            if (pthread_create(&t, nullptr, end_at_once, nullptr) == 0) pthread_join(t, nullptr);
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+// On the way out the C++ runtime deletes a thread key right after SDL has joined its
+// threads, while the thread library may still be reaping them. A thread library that
+// cleared the deleted key in every thread by walking its list of threads beside the
+// reaping read a thread whose memory was already gone: a crash at the game's end, now and
+// then. Keys deleted over and over while threads end and are reaped leave the process
+// whole.
+TEST(ExitOrder, KeysDeletedWhileThreadsEndAndAreReapedLeaveTheProcessWhole) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        static ThreadCrowd crowd;
+        pthread_t living[40], churning[2];
+        for (pthread_t& t : living)
+            if (pthread_create(&t, nullptr, ThreadCrowd::wake_often, &crowd) != 0) _exit(2);
+        for (pthread_t& t : churning)
+            if (pthread_create(&t, nullptr, ThreadCrowd::churn, &crowd) != 0) _exit(2);
+        for (int n = 0; n < KEY_DELETES; ++n) {
+            pthread_key_t key;
+            if (pthread_key_create(&key, nullptr) != 0 || pthread_key_delete(key) != 0) _exit(3);
+        }
+        crowd.stop = true;
+        for (pthread_t t : churning) pthread_join(t, nullptr);
+        for (pthread_t t : living) pthread_join(t, nullptr);
+        _exit(0);
     }
     const int status = wait_for_child(child, EXIT_BOUND_S);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << describe(status);
