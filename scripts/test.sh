@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh xvfb xdotool imagemagick valgrind python3-pil python3-numpy
 # The set-up's apt calls wait for another apt instead of failing.
 tests/scripts/apt-wait.sh
+# Builds at once share the cross builds' cache: they wait for each other's entries and
+# never remove one in use.
+tests/scripts/cache-entry.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
 

@@ -4,7 +4,7 @@
 #
 # The machine is qemu's versatilepb (ARM926, 256 MB) with a Linux 6.1 kernel from Debian's
 # linux-source-6.1 that runs old-ABI and new-ABI programs (AEABI with OABI_COMPAT), booted
-# from a gzip'd initramfs whose /init is arm-system/init.c, built static with the target's
+# from a gzip'd initramfs whose /init is vm-common/init.c, built static with the target's
 # C compiler. Programs and files go into the image at their absolute host paths, so the
 # paths compiled into a test binary hold inside the machine too. The image also has a
 # static shell at /bin/sh (Debian's busybox-static for armel) for std::system(). The
@@ -19,8 +19,7 @@
 #       versatile-pb.dtb).
 #
 #   armsys_stage STAGE CC PATHS...
-#       vm_stage for this machine (init is arm-system/init.c compiled with CC), with the
-#       shell at /bin/sh.
+#       vm_stage for this machine (init compiled with CC), with the shell at /bin/sh.
 #
 #   armsys_run_suite CC TEST_BINARY SOURCE_DIR PROGRAM
 #       Runs every test of the GoogleTest binary TEST_BINARY, each in its own process, in
@@ -90,7 +89,7 @@ armsys_stage() {
   vm_deb_path armel busybox-static /bin/busybox
   mkdir -p "$stage/bin"
   cp "$vm_deb_path" "$stage/bin/sh"
-  vm_stage "$stage" "$cc" ARM "$armsys_dir/init.c" "$@"
+  vm_stage "$stage" "$cc" ARM "$@"
 }
 
 # Sets armsys_qemu to the command that boots IMAGE with the kernel command line extra
@@ -136,13 +135,6 @@ armsys_boot() {
   return "$seen"
 }
 
-# Writes the environment a program in the machine gets, as config lines: SDL's dummy
-# drivers, except with "device", where it meets the machine's own screen and sound.
-armsys_env_lines() {
-  [ "${1:-}" = device ] || printf 'env=%s\n' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-  printf 'env=%s\n' HOME=/root PATH=/bin:/usr/bin
-}
-
 armsys_run_suite() (
   set -euo pipefail
   local cc="$1" tests source program work
@@ -155,7 +147,7 @@ armsys_run_suite() (
     echo mode=suite
     echo "program=$tests"
     echo "cwd=$source"
-    armsys_env_lines
+    vm_env_lines
   } >"$work/stage/orbalune-vm.conf"
   vm_pack "$work/stage" "$work/image.cpio.gz"
 
@@ -239,7 +231,7 @@ armsys_run() (
     shift
     for word in "$@"; do echo "arg=$word"; done
     echo "cwd=$cwd"
-    armsys_env_lines
+    vm_env_lines
     for word in "${envs[@]}"; do echo "env=$word"; done
   } >"$work/stage/orbalune-vm.conf"
   vm_pack "$work/stage" "$work/image.cpio.gz"
@@ -260,24 +252,6 @@ armsys_run() (
   esac
 )
 
-# Builds orbalune_device_reference natively from the clone into build-cross-reference and
-# writes its pictures into DIR.
-armsys_reference() {
-  local dir="$1" build="$cross_root/build-cross-reference"
-  "$cross_root/scripts/setup.sh" >/dev/null
-  cross_log "building the device run's reference in $build"
-  mkdir -p "$build"
-  # Two device runs at once (the MIPS builds side by side) share the one build folder.
-  (
-    flock 9
-    cmake -S "$cross_root" -B "$build" -DORBALUNE_WERROR=ON -DORBALUNE_TESTS=OFF >/dev/null
-    cmake --build "$build" -j "$cross_jobs" --target orbalune_device_reference >"$build/make.out" 2>&1 ||
-      { tail -40 "$build/make.out"; exit 1; }
-  ) 9>"$build/.lock"
-  mkdir -p "$dir"
-  (cd "$cross_root" && "$build/bench/orbalune_device_reference" "$dir" >/dev/null)
-}
-
 armsys_device_run() (
   set -euo pipefail
   local cc="$1" program source work folder=/mnt/sd/orbalune
@@ -287,7 +261,7 @@ armsys_device_run() (
   local keep=0
   trap '[ "$keep" -eq 1 ] || rm -rf "$work"' EXIT
   armsys_kernel
-  armsys_reference "$work/reference"
+  vm_reference "$work/reference"
   armsys_stage "$work/stage" "$cc"
   # The game's folder as on the SD card: the file with data/ and the font beside it.
   mkdir -p "$work/stage$folder"
@@ -298,7 +272,7 @@ armsys_device_run() (
     echo mode=device
     echo "program=$folder/orbalune"
     echo "cwd=$folder"
-    armsys_env_lines device
+    vm_env_lines device
     echo tty=/dev/tty1
     echo buttons=/dev/GPIO
     echo control=/dev/ttyAMA1

@@ -15,9 +15,8 @@ cross_need_pkgs libsdl1.2-compat-dev:i386 libsdl-image1.2-dev:i386 libsdl-ttf2.0
 # architecture. A pkg-config file and a link name make it look like any other library.
 pc_shim() {
   local dir="$1"
-  mkdir -p "$dir.tmp"
-  ln -sfn /usr/lib/i386-linux-gnu/libSDL_mixer-1.2.so.0 "$dir.tmp/libSDL_mixer.so"
-  cat >"$dir.tmp/SDL_mixer.pc" <<PC
+  ln -s /usr/lib/i386-linux-gnu/libSDL_mixer-1.2.so.0 "$dir/libSDL_mixer.so"
+  cat >"$dir/SDL_mixer.pc" <<PC
 Name: SDL_mixer
 Description: SDL_mixer 1.2 runtime library of i386 with the architecture-free header
 Version: $(dpkg-query -W -f='${Version}' libsdl-mixer1.2:i386)
@@ -25,10 +24,9 @@ Requires: sdl
 Libs: -L$dir -lSDL_mixer
 Cflags: -I/usr/include/SDL
 PC
-  rm -rf "$dir" && mv "$dir.tmp" "$dir"
 }
 key="$( { declare -f pc_shim; dpkg-query -W -f='${Version}\n' libsdl-mixer1.2:i386 libsdl-mixer1.2-dev; } | cross_key)"
-shim="$cross_cache/pc-mixer-shim-$key"
-[ -d "$shim" ] || { pc_shim "$shim"; cross_prune "$shim"; }
+cross_entry pc-mixer-shim "$key" pc_shim
+shim="$cross_entry_dir"
 
 cross_build_and_test pc i686-linux-gnu.cmake -DORBALUNE_PKG_CONFIG_PATH="$shim" "$@"

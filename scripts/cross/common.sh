@@ -3,7 +3,8 @@
 #   ${ORBALUNE_CROSS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orbalune-cross}/<name>-<key>
 # where <key> hashes the shell functions that made it and the package versions it came
 # from, so a changed recipe or a Debian update makes a new entry and an old one is reused
-# as long as nothing that went into it changed.
+# as long as nothing that went into it changed. Every entry is found or made through
+# cross_entry (cache.sh), which lets builds at once wait for each other.
 
 cross_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cross_cache="${ORBALUNE_CROSS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orbalune-cross}"
@@ -11,6 +12,8 @@ cross_jobs="$(nproc)"
 mkdir -p "$cross_cache"
 
 cross_log() { echo "== $*" >&2; }
+
+. "$cross_root/scripts/cross/cache.sh"
 
 cross_sudo() {
   if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi
@@ -142,38 +145,8 @@ cross_src_versions() {
   done
 }
 
-# Removes the other entries of the same name (NAME-<other key>) once a new one is made.
-cross_prune() {
-  local keep="$1" other
-  for other in "${keep%-*}"-*; do
-    [ "$other" = "$keep" ] || rm -rf "$other"
-  done
-}
-
 # A short hash of its standard input.
 cross_key() { sha256sum | cut -c1-16; }
-
-# Makes a sysroot of the given architecture holding the given packages and their
-# dependencies, unpacked but not installed (no scripts run), with mmdebstrap.
-cross_make_sysroot() {
-  local arch="$1" dir="$2"; shift 2
-  local list
-  list="$(IFS=,; echo "$*")"
-  rm -rf "$dir.tmp"
-  cross_write_sources "$cross_cache/sources-$arch.list"
-  cross_log "making the $arch sysroot in $dir"
-  mmdebstrap --quiet --variant=extract --arch="$arch" --include="$list" \
-    "$(. /etc/os-release && echo "$VERSION_CODENAME")" "$dir.tmp" "$cross_cache/sources-$arch.list"
-  # Absolute symlinks inside a sysroot point at the build machine; make them relative.
-  local link target
-  while IFS= read -r link; do
-    target="$(readlink "$link")"
-    case "$target" in
-      /*) ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$dir.tmp$target")" "$link" ;;
-    esac
-  done < <(find "$dir.tmp" -type l)
-  mv "$dir.tmp" "$dir"
-}
 
 # Configures and builds one target: cross_build TARGET TOOLCHAIN [cmake options...]. The
 # build directory is build-cross-TARGET in the clone (build-gp2x is the native handheld

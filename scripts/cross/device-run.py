@@ -8,7 +8,7 @@ and its end (the lines init says on the console). Run by the cross build scripts
 
 The machine command starts qemu with its first serial port (init's console) on standard
 output; the driver adds a QMP monitor on a socket of its own. Its init runs the game in
-device mode (arm-system/init.c): it lists the device nodes (each --device NODE must be
+device mode (vm-common/init.c): it lists the device nodes (each --device NODE must be
 there, no --absent NODE and no mouse may be), says the program's environment (SDL's drivers
 must not be chosen there), reports NAME before and after and says "exit ..." at the end. Input is either
   --buttons  the handheld's button word, one line "N HEX" at a time on the machine's next

@@ -1,7 +1,7 @@
 # The emulated MIPS handheld: qemu-system-mipsel's malta board with a Linux 6.1 kernel from
 # Debian's linux-source-6.1 (little-endian MIPS32 release 1, so one kernel serves the 4Kc
-# without FPU and the 24Kf), booted from a gzip'd initramfs whose /init is the ARM
-# machine's arm-system/init.c, built static with the target's C compiler. The machine has
+# without FPU and the 24Kf), booted from a gzip'd initramfs whose /init is the machines'
+# vm-common/init.c, built static with the target's C compiler. The machine has
 # what the handhelds have and no more: a 320x240 framebuffer (/dev/fb0, 32 bit, fixed, as
 # the DRM framebuffer emulation of their newer kernels) with virtual terminals on it, the
 # board's PS/2 keyboard feeding them, a sound card with ALSA (/dev/snd) and the OSS
@@ -42,12 +42,8 @@
 #       A failed run's pictures, console and recording stay in a folder it names.
 
 . "$cross_root/scripts/cross/vm-common.sh"
-# The ARM machine's init and the device run's reference serve as they are (arm-system.sh
-# sources vm-common.sh again, which does no harm).
-. "$cross_root/scripts/cross/arm-system.sh"
 
 mipssys_dir="$cross_root/scripts/cross/mips-system"
-mipssys_init="$armsys_dir/init.c"
 
 mipssys_need() {
   cross_need_pkgs qemu-system-mips linux-source-6.1 gcc-mipsel-linux-gnu binutils-mipsel-linux-gnu \
@@ -86,7 +82,7 @@ mipssys_probe() (
   # CC is a command with its options, split into words on purpose.
   # shellcheck disable=SC2086
   $cc -static -O2 -Wall -Wextra -o "$work/probe" "$mipssys_dir/probe.c"
-  vm_stage "$work/stage" "$cc" MIPS "$mipssys_init" "$work/probe"
+  vm_stage "$work/stage" "$cc" MIPS "$work/probe"
   printf '%s\n' mode=run "program=$work/probe" cwd=/ env=HOME=/root env=PATH=/bin >"$work/stage/orbalune-vm.conf"
   vm_pack "$work/stage" "$work/image.cpio.gz"
   mipssys_machine "$cpu" "$work/image.cpio.gz" ""
@@ -115,8 +111,8 @@ mipssys_device_run() (
   trap '[ "$keep" -eq 1 ] || rm -rf "$work"' EXIT
   mipssys_kernel
   vm_deb_path mipsel libasound2-data /usr/share/alsa
-  armsys_reference "$work/reference"
-  vm_stage "$work/stage" "$cc" MIPS "$mipssys_init"
+  vm_reference "$work/reference"
+  vm_stage "$work/stage" "$cc" MIPS
   # The game's folder: the file with data/ and the font beside it.
   mkdir -p "$work/stage$folder" "$work/stage/usr/share"
   ln -s "$program" "$work/stage$folder/orbalune"
@@ -128,7 +124,7 @@ mipssys_device_run() (
     echo mode=device
     echo "program=$folder/orbalune"
     echo "cwd=$folder"
-    armsys_env_lines device
+    vm_env_lines device
     echo tty=/dev/tty1
     echo "report=$report"
     [ "${#config[@]}" -eq 0 ] || printf '%s\n' "${config[@]}"

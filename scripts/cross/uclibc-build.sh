@@ -3,9 +3,9 @@
 # the target's uClibc-ng toolchain (uclibc-toolchain.sh), a library root, then the game and
 # its suite as statically linked programs into build-cross-TARGET/.
 #
-# The library root (cache entry TARGET-root-KEY) is the toolchain's uClibc sysroot with,
-# under /usr/local, every library built from source with that toolchain as a static
-# archive:
+# The library root (cache entry TARGET-root-KEY, see cache.sh) is the toolchain's uClibc
+# sysroot with, under /usr/local, every library built from source with that toolchain as a
+# static archive:
 #   - zlib, libpng, SDL_image, SDL_ttf and Tremor from third_party/ (Debian's source archive
 #     does not serve them whole here); SDL_image loads BMP, PNG and JPEG;
 #   - SDL 1.2 (framebuffer and dummy video, OSS and dummy audio, joystick), SDL_mixer (WAV
@@ -67,13 +67,10 @@ uclibc_want() {
   grep -q -- "$2" "$1" || { echo "$3 is missing ($2 not in $1)" >&2; return 1; }
 }
 
+# Makes the library root in ROOT (a cache entry), building in the current folder.
 uclibc_make_root() {
-  local root="$1" work="$1.work" p
-  rm -rf "$work"
-  mkdir -p "$work"
-  cp -a "$uct_prefix/sysroot" "$work/root"
-  rm -f "$work/root/.done"
-  local r="$work/root" sources
+  local r="$1" work="$PWD" p sources
+  cp -a "$uct_prefix/sysroot/." "$r/"
   read -r -a sources <<<"$(uclibc_target_sources)"
   (
     cd "$work"
@@ -244,9 +241,6 @@ PC
   for libs in sdl SDL_mixer SDL_image SDL_ttf; do
     mv "$pc/$libs.pc.new" "$pc/$libs.pc"
   done
-
-  mv "$r" "$root"
-  rm -rf "$work"
 }
 
 # Checks a MIPS program: statically linked, and the float ABI the target asks for.
@@ -290,8 +284,8 @@ uclibc_build() {
     cross_src_versions $(uclibc_target_sources); dpkg-query -W -f='${Version}\n' libgtest-dev;
     (cd "$cross_root/third_party" && sha256sum "${uclibc_tarballs[@]/%/.tar.xz}" "$uclibc_tremor.tar.gz");
     [ "$uct_family" != arm ] || cat "$cross_root/scripts/cross/arm/linux-2.4.c"; } | cross_key)"
-  root="$cross_cache/$target-root-$key"
-  [ -d "$root" ] || { uclibc_make_root "$root"; cross_prune "$root"; }
+  cross_entry "$target-root" "$key" uclibc_make_root
+  root="$cross_entry_dir"
   if uclibc_uses_tremor && [ -e "$root/usr/local/lib/libvorbis.a" ]; then
     echo "$root holds libvorbis, which this target must not link" >&2
     return 1

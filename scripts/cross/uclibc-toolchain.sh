@@ -14,8 +14,8 @@
 #                               sysroot above under sysroot/
 # FAMILY is mipsel or arm; TARGET is mips (MIPS32, soft float), mips32r2 (MIPS32r2, hard
 # float) or gp2x (ARM920T, ARMv4T, old ABI, soft float). gcc takes the fixes in
-# gcc/FAMILY/*.patch. An entry counts once it holds .done; one without it is a failed
-# attempt and is built again.
+# gcc/FAMILY/*.patch. Each stage is a cache entry of cross_entry (cache.sh): its function
+# installs into the entry's path and builds in the scratch folder it starts in.
 
 uct_dir="$cross_root/scripts/cross"
 
@@ -53,23 +53,23 @@ uct_target() {
   esac
 }
 
-# Runs a build step with its output in a log, shown only when it fails.
+# Runs a build step with its output in a log, shown only when it fails (the log goes with
+# the failed entry's work folder).
 uct_run() {
   local log="$1"; shift
-  "$@" >>"$log" 2>&1 || { tail -60 "$log" >&2; echo "failed: $* (log: $log)" >&2; return 1; }
+  "$@" >>"$log" 2>&1 || { tail -60 "$log" >&2; echo "failed: $*" >&2; return 1; }
 }
 
 uct_binutils() {
-  local prefix="$1" work="$1.work"
-  rm -rf "$work" && mkdir -p "$work/build"
-  tar -xJf /usr/src/binutils/binutils-*.tar.xz -C "$work"
-  cd "$work/build"
+  local prefix="$1" work="$PWD"
+  mkdir build
+  tar -xJf /usr/src/binutils/binutils-*.tar.xz
+  cd build
   uct_run "$work/log" "$work"/binutils-*/configure --target="$uct_triplet" --prefix="$prefix" \
     --with-sysroot --disable-nls --disable-werror --disable-multilib --disable-gdb \
     --disable-gdbserver --disable-gprofng --disable-sim
   uct_run "$work/log" make -j "$cross_jobs"
   uct_run "$work/log" make install
-  cd / && rm -rf "$work"
 }
 
 # Unpacks gcc into DIR/gcc with Debian's patch that builds without the manuals its
@@ -94,10 +94,10 @@ uct_patches() {
 }
 
 uct_gcc1() {
-  local prefix="$1" binutils="$2" work="$1.work"
-  rm -rf "$work" && mkdir -p "$work/build"
+  local prefix="$1" binutils="$2" work="$PWD"
+  mkdir build
   uct_gcc_source "$work"
-  cd "$work/build"
+  cd build
   PATH="$binutils/bin:$PATH" uct_run "$work/log" ../gcc/configure --target="$uct_triplet" \
     --prefix="$prefix" --with-as="$binutils/bin/$uct_triplet-as" \
     --with-ld="$binutils/bin/$uct_triplet-ld" --with-newlib --without-headers \
@@ -107,7 +107,6 @@ uct_gcc1() {
     --disable-bootstrap --disable-decimal-float --disable-lto "${uct_cpu1[@]}"
   PATH="$binutils/bin:$PATH" uct_run "$work/log" make -j "$cross_jobs" all-gcc all-target-libgcc
   PATH="$binutils/bin:$PATH" uct_run "$work/log" make install-gcc install-target-libgcc
-  cd / && rm -rf "$work"
 }
 
 # The uClibc-ng settings of a target: common.config, then the family's, then the target's.
@@ -153,8 +152,8 @@ uct_headers() {
 # The sysroot of a target: kernel headers and uClibc-ng, built by the first gcc with the
 # target's flags (its float ABI comes from the flags, not from that gcc's default).
 uct_libc() {
-  local root="$1" target="$2" binutils="$3" gcc1="$4" work="$1.work"
-  rm -rf "$work" && mkdir -p "$work" "$root/usr/include"
+  local root="$1" target="$2" binutils="$3" gcc1="$4" work="$PWD"
+  mkdir -p "$root/usr/include"
   uct_headers "$root" "$work"
   tar -xJf "$cross_root"/third_party/uclibc-ng-*.tar.xz -C "$work"
   local src
@@ -180,19 +179,17 @@ uct_libc() {
   done < <(uct_configs "$target")
   PATH="$gcc1/bin:$binutils/bin:$PATH" uct_run "$work/log" make "${opts[@]}" -j "$cross_jobs" all
   PATH="$gcc1/bin:$binutils/bin:$PATH" uct_run "$work/log" make "${opts[@]}" PREFIX="$root" install
-  rm -rf "$work"
 }
 
 # The finished toolchain: binutils copied in, the sysroot copied to sysroot/, and gcc
 # with C and C++ whose default CPU and float ABI are the target's.
 uct_gcc2() {
-  local prefix="$1" target="$2" binutils="$3" libc="$4" work="$1.work"
-  rm -rf "$work" "$prefix" && mkdir -p "$work/build" "$prefix"
+  local prefix="$1" target="$2" binutils="$3" libc="$4" work="$PWD"
+  mkdir build
   cp -a "$binutils/." "$prefix/"
   cp -a "$libc" "$prefix/sysroot"
-  rm -f "$prefix/.done" "$prefix/sysroot/.done"
   uct_gcc_source "$work"
-  cd "$work/build"
+  cd build
   PATH="$prefix/bin:$PATH" uct_run "$work/log" ../gcc/configure --target="$uct_triplet" \
     --prefix="$prefix" --with-sysroot="$prefix/sysroot" \
     --with-as="$prefix/bin/$uct_triplet-as" --with-ld="$prefix/bin/$uct_triplet-ld" \
@@ -204,28 +201,6 @@ uct_gcc2() {
   PATH="$prefix/bin:$PATH" uct_run "$work/log" make -j "$cross_jobs" all-gcc all-target-libgcc all-target
   PATH="$prefix/bin:$PATH" uct_run "$work/log" make install-gcc install-target-libgcc \
     install-target-libstdc++-v3 install-target-libatomic
-  cd / && rm -rf "$work"
-}
-
-# Builds (or finds) one stage and sets uct_entry to its directory:
-# uct_stage NAME KEY FUNCTION ARGS...
-uct_stage() {
-  local name="$1" key="$2" fn="$3"; shift 3
-  uct_entry="$cross_cache/$name-$(echo "$key" | cross_key)"
-  # Another build script needing the same stage at the same time waits here rather than race.
-  local lock
-  exec {lock}>"$cross_cache/$name.lock"
-  flock "$lock"
-  if [ ! -f "$uct_entry/.done" ]; then
-    cross_log "building $name (log: $uct_entry.work/log)"
-    rm -rf "$uct_entry"
-    local start=$SECONDS
-    ("$fn" "$uct_entry" "$@")
-    touch "$uct_entry/.done"
-    cross_log "$name took $((SECONDS - start)) s"
-    cross_prune "$uct_entry"
-  fi
-  exec {lock}>&-
 }
 
 # Builds (or finds) the toolchain of a target and sets uct_prefix to it, with its bin
@@ -236,21 +211,21 @@ uclibc_toolchain() {
   uct_target "$target"
   k1="$( { declare -f uct_run uct_binutils; echo "$uct_triplet";
     dpkg-query -W -f='${Version}\n' binutils-source; } | cross_key)"
-  uct_stage "uclibc-binutils-$uct_family" "$k1" uct_binutils
-  binutils="$uct_entry"
+  cross_entry "uclibc-binutils-$uct_family" "$k1" uct_binutils
+  binutils="$cross_entry_dir"
   k2="$( { echo "$k1"; declare -f uct_gcc_source uct_patches uct_gcc1; echo "${uct_cpu1[*]}";
     cat $(uct_patches gcc) /dev/null; dpkg-query -W -f='${Version}\n' gcc-12-source; } | cross_key)"
-  uct_stage "uclibc-gcc1-$uct_family" "$k2" uct_gcc1 "$binutils"
-  gcc1="$uct_entry"
+  cross_entry "uclibc-gcc1-$uct_family" "$k2" uct_gcc1 "$binutils"
+  gcc1="$cross_entry_dir"
   k3="$( { echo "$k2"; declare -f uct_configs uct_headers uct_libc; echo "$uct_cflags";
     uct_configs "$target"; cat $(uct_patches uclibc-ng) /dev/null;
     echo "${uct_calls[*]}"; cat "$uct_dir/${uct_calls[0]}";
     sha256sum "$cross_root"/third_party/uclibc-ng-*.tar.xz | cut -c1-64;
     cross_versions linux-libc-dev; } | cross_key)"
-  uct_stage "uclibc-libc-$target" "$k3" uct_libc "$target" "$binutils" "$gcc1"
-  libc="$uct_entry"
+  cross_entry "uclibc-libc-$target" "$k3" uct_libc "$target" "$binutils" "$gcc1"
+  libc="$cross_entry_dir"
   k4="$( { echo "$k3"; echo "${uct_cpu[*]} ${uct_threads[*]}"; declare -f uct_gcc2; } | cross_key)"
-  uct_stage "uclibc-gcc-$target" "$k4" uct_gcc2 "$target" "$binutils" "$libc"
-  uct_prefix="$uct_entry"
+  cross_entry "uclibc-gcc-$target" "$k4" uct_gcc2 "$target" "$binutils" "$libc"
+  uct_prefix="$cross_entry_dir"
   PATH="$uct_prefix/bin:$PATH"
 }

@@ -1,8 +1,8 @@
 # Shared by the emulated Linux machines (arm-system.sh and mips-system.sh): their kernels,
-# built from Debian's linux-source-6.1 and cached by recipe, and their initramfs images.
-# Sourced after common.sh, not run; it only sets functions and vm_bound, so each machine's
-# file sources it and sourcing it twice (mips-system.sh also sources arm-system.sh) is
-# harmless.
+# built from Debian's linux-source-6.1 and cached by recipe, their init
+# (vm-common/init.c), their initramfs images, the environment of the programs they run and
+# the device run's reference pictures. Sourced after common.sh, not run; it only sets
+# functions and variables, so each machine's file sources it.
 #
 #   vm_kernel NAME FRAGMENT MAKER PACKAGES...
 #       Finds the kernel NAME in the cache or has the function MAKER build it (MAKER DIR,
@@ -14,15 +14,21 @@
 #       Configures the kernel with DEFCONFIG merged with FRAGMENT, checks that every line
 #       of FRAGMENT held, builds the FILES (paths in the source tree, a word list; each is
 #       made as the target of its file name) with the MAKE_ARGS (ARCH=..., CROSS_COMPILE=...)
-#       and puts them with the final .config into DIR.
+#       and puts them with the final .config into DIR. Builds in the current folder.
 #
-#   vm_stage STAGE CC MACHINE INIT PATHS...
-#       Fills the folder STAGE with init (the C file INIT compiled static with CC, which
+#   vm_stage STAGE CC MACHINE PATHS...
+#       Fills the folder STAGE with init (vm-common/init.c compiled static with CC, which
 #       must give a program for readelf's machine MACHINE), empty /dev, /proc, /tmp and
 #       /root, and the host PATHS, each at its own absolute path.
 #
 #   vm_pack STAGE IMAGE
 #       Packs STAGE into the gzip'd cpio archive IMAGE.
+#
+#   vm_env_lines [device]
+#       Writes the environment a program in a machine gets, as init's config lines.
+#
+#   vm_reference DIR
+#       Writes the device run's reference pictures into DIR.
 #
 #   vm_deb_path ARCH PACKAGE PATH
 #       Sets vm_deb_path to PATH out of a Debian package, kept in the cache.
@@ -31,6 +37,7 @@
 # hang; nothing waits for a machine by the clock.
 
 vm_bound="${VM_BOUND:-6h}"
+vm_init="$cross_root/scripts/cross/vm-common/init.c"
 
 vm_kernel() {
   local name="$1" fragment="$2" maker="$3"; shift 3
@@ -40,20 +47,8 @@ vm_kernel() {
     cat "$fragment"
     dpkg-query -W -f='${Package} ${Version}\n' "$@"
   } | cross_key)"
-  vm_kernel_dir="$cross_cache/$name-$key"
-  # Another build needing the same kernel at the same time waits here rather than race
-  # (each would remove the other's work folder).
-  local lock
-  exec {lock}>"$cross_cache/$name.lock"
-  flock "$lock"
-  if [ ! -d "$vm_kernel_dir" ]; then
-    cross_log "building the kernel $name in $vm_kernel_dir"
-    local start=$SECONDS
-    "$maker" "$vm_kernel_dir"
-    cross_log "kernel $name built in $((SECONDS - start)) s"
-    cross_prune "$vm_kernel_dir"
-  fi
-  exec {lock}>&-
+  cross_entry "$name" "$key" "$maker"
+  vm_kernel_dir="$cross_entry_dir"
 }
 
 # Fails when a line of the config fragment FRAGMENT did not come out of the merge into
@@ -74,11 +69,8 @@ vm_check_config() {
 
 vm_make_kernel() {
   local dir="$1" fragment="$2" defconfig="$3" files="$4"; shift 4
-  local work="$dir.work" src file targets=()
-  rm -rf "$work"
-  mkdir -p "$work"
-  tar -xJf /usr/src/linux-source-6.1.tar.xz -C "$work"
-  src="$work/linux-source-6.1"
+  local src="$PWD/linux-source-6.1" file targets=()
+  tar -xJf /usr/src/linux-source-6.1.tar.xz
   cross_make "$src" "$@" "$defconfig"
   (cd "$src" && env "$@" scripts/kconfig/merge_config.sh -m .config "$fragment") \
     >"$src/merge.out" 2>&1 || { tail -30 "$src/merge.out"; return 1; }
@@ -86,19 +78,16 @@ vm_make_kernel() {
   vm_check_config "$fragment" "$src/.config" || return 1
   for file in $files; do targets+=("$(basename "$file")"); done
   cross_make "$src" "$@" -j "$cross_jobs" "${targets[@]}"
-  mkdir -p "$work/out"
-  for file in $files; do cp "$src/$file" "$work/out/"; done
-  cp "$src/.config" "$work/out/"
-  mv "$work/out" "$dir"
-  rm -rf "$work"
+  for file in $files; do cp "$src/$file" "$dir/"; done
+  cp "$src/.config" "$dir/"
 }
 
 vm_stage() {
-  local stage="$1" cc="$2" machine="$3" init="$4"; shift 4
+  local stage="$1" cc="$2" machine="$3"; shift 3
   mkdir -p "$stage"/{bin,dev,proc,tmp,root}
   # CC is a command with its options, split into words on purpose.
   # shellcheck disable=SC2086
-  $cc -static -O2 -Wall -Wextra -o "$stage/init" "$init"
+  $cc -static -O2 -Wall -Wextra -o "$stage/init" "$vm_init"
   if ! readelf -h "$stage/init" | grep -q "Machine:.*$machine" || readelf -l "$stage/init" | grep -q INTERP; then
     echo "init from '$cc' is not a static $machine program" >&2
     return 1
@@ -127,28 +116,51 @@ vm_pack() {
     cpio -o -H newc -L -R 0:0 --quiet) | gzip -1 >"$image"
 }
 
+# Writes the environment a program in the machine gets, as config lines: SDL's dummy
+# drivers, except with "device", where it meets the machine's own screen and sound.
+vm_env_lines() {
+  [ "${1:-}" = device ] || printf 'env=%s\n' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+  printf 'env=%s\n' HOME=/root PATH=/bin:/usr/bin
+}
+
+# Builds orbalune_device_reference natively from the clone into build-cross-reference and
+# writes its pictures into DIR.
+vm_reference() {
+  local dir="$1" build="$cross_root/build-cross-reference"
+  "$cross_root/scripts/setup.sh" >/dev/null
+  cross_log "building the device run's reference in $build"
+  mkdir -p "$build"
+  # Two device runs at once (the MIPS builds side by side) share the one build folder.
+  (
+    flock 9
+    cmake -S "$cross_root" -B "$build" -DORBALUNE_WERROR=ON -DORBALUNE_TESTS=OFF >/dev/null
+    cmake --build "$build" -j "$cross_jobs" --target orbalune_device_reference >"$build/make.out" 2>&1 ||
+      { tail -40 "$build/make.out"; exit 1; }
+  ) 9>"$build/.lock"
+  mkdir -p "$dir"
+  (cd "$cross_root" && "$build/bench/orbalune_device_reference" "$dir" >/dev/null)
+}
+
 # Sets vm_deb_path to PATH (a file or folder) out of the Debian package PACKAGE of the
 # architecture ARCH, downloaded through the private apt (cross_private_apt) and kept in the
 # cache.
 vm_deb_path() {
-  local arch="$1" package="$2" path="$3" key dir
+  local arch="$1" package="$2" path="$3" key
   cross_private_apt "$arch"
   key="$( {
-    declare -f vm_deb_path
+    declare -f vm_deb_path vm_deb_make
     echo "$arch $path"
     cross_versions "$package"
   } | cross_key)"
-  dir="$cross_cache/vm-deb-$package-$key"
-  if [ ! -d "$dir" ]; then
-    rm -rf "$dir.work"
-    mkdir -p "$dir.work/out"
-    (cd "$dir.work" && apt-get "${cross_apt_opts[@]}" download -qq "$package" >/dev/null)
-    dpkg-deb -x "$dir.work/${package}_"*.deb "$dir.work/root"
-    [ -e "$dir.work/root$path" ] || { echo "$package has no $path" >&2; return 1; }
-    mv "$dir.work/root$path" "$dir.work/out/"
-    mv "$dir.work/out" "$dir"
-    rm -rf "$dir.work"
-    cross_prune "$dir"
-  fi
-  vm_deb_path="$dir/$(basename "$path")"
+  cross_entry "vm-deb-$package" "$key" vm_deb_make "$package" "$path"
+  vm_deb_path="$cross_entry_dir/$(basename "$path")"
+}
+
+# Puts PATH out of PACKAGE (of the private apt's architecture) into DIR.
+vm_deb_make() {
+  local dir="$1" package="$2" path="$3"
+  apt-get "${cross_apt_opts[@]}" download -qq "$package" >/dev/null
+  dpkg-deb -x "${package}_"*.deb root
+  [ -e "root$path" ] || { echo "$package has no $path" >&2; return 1; }
+  mv "root$path" "$dir/"
 }

@@ -1,7 +1,7 @@
-/* The first process of the test machines (scripts/cross/arm-system.sh). It mounts proc,
- * devtmpfs and tmpfs, does what /orbalune-vm.conf asks and restarts the machine, which
- * ends qemu (-no-reboot). Built static with the target's C compiler, so it sticks to plain
- * POSIX calls that old C libraries have.
+/* The first process of the emulated machines (scripts/cross/arm-system.sh and
+ * mips-system.sh). It mounts proc, devtmpfs and tmpfs, does what /orbalune-vm.conf asks
+ * and restarts the machine, which ends qemu (-no-reboot). Built static with the target's C
+ * compiler, so it sticks to plain POSIX calls that old C libraries have.
  *
  * /orbalune-vm.conf, one "key=value" a line:
  *   mode=suite | mode=run | mode=device
