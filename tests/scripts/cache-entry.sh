@@ -3,8 +3,9 @@
 # own in a temporary folder:
 #   - two callers of one entry at once: the second says once that it waits, the maker runs
 #     once, and both get the finished entry;
-#   - a maker that fails stops at its first failing command and leaves nothing; a maker
-#     killed half-way leaves nothing that counts; the next call makes the entry anew;
+#   - a maker that fails stops at its first failing command and leaves no entry (nor work
+#     folder); a maker killed half-way leaves nothing that counts; the next call makes the
+#     entry anew;
 #   - pruning, once an entry of a new key is made, removes the other entries of the name
 #     that no one holds, passes over one a process uses and one being made, and removes
 #     them once they are let go; another name that begins alike is not touched.
@@ -116,8 +117,7 @@ rc=$?
 set -e
 [ "$rc" -ne 0 ] || fail "a failing maker was taken as a success"
 [ ! -e "$tmp/ran-on" ] || fail "the maker ran on after a failing command"
-entry_gone "demo-$k2" && [ ! -e "$cross_cache/demo-$k2.lock" ] ||
-  fail "a failed maker left something: $(ls "$cross_cache")"
+entry_gone "demo-$k2" || fail "a failed maker left something: $(ls "$cross_cache")"
 (cross_entry demo "$k2" stand_in again) 2>/dev/null
 [ "$(made_count again)" -eq 1 ] && [ "$(cat "$cross_cache/demo-$k2/made")" = "again"$'\n'"done" ] ||
   fail "the entry was not made anew after a failed maker"
@@ -145,7 +145,8 @@ read -r line <"$tmp/hold.in"
 [ "$line" = "making slow" ] || fail "the slow maker said '$line'"
 cross_entry demo "$k4" stand_in newest 2>/dev/null
 entry_made "demo-$k4" || fail "demo-$k4 was not made"
-entry_gone "demo-$k2" && entry_gone "demo-$k3" && [ ! -e "$cross_cache/demo-$k3.lock" ] ||
+entry_gone "demo-$k2" && entry_gone "demo-$k3" && [ ! -e "$cross_cache/demo-$k3.lock" ] &&
+  [ ! -e "$cross_cache/demo-$k3.making" ] ||
   fail "entries no one held were not removed: $(ls "$cross_cache")"
 entry_made "demo-$k1" || fail "an entry in use was removed: $(ls "$cross_cache")"
 [ -e "$cross_cache/demo-$k5.work" ] || fail "an entry being made was removed: $(ls "$cross_cache")"
@@ -160,7 +161,8 @@ wait "$slow" || fail "the slow caller failed"
 [ "$(cat "$tmp/first.out")" = "first"$'\n'"done" ] || fail "the first caller found '$(cat "$tmp/first.out")'"
 cross_entry demo "$k4" stand_in newest-again 2>/dev/null
 [ "$(made_count newest-again)" -eq 0 ] || fail "a made entry was made again"
-entry_gone "demo-$k1" && entry_gone "demo-$k5" && [ ! -e "$cross_cache/demo-$k1.lock" ] ||
+entry_gone "demo-$k1" && entry_gone "demo-$k5" && [ ! -e "$cross_cache/demo-$k1.lock" ] &&
+  [ ! -e "$cross_cache/demo-$k5.making" ] ||
   fail "entries let go of were not removed: $(ls "$cross_cache")"
 entry_made "demo-$k4" && entry_made "demo-x-$k2" || fail "pruning removed the wrong entries: $(ls "$cross_cache")"
 echo "cache-entry: pruning passed over the entries in use and being made, then removed them"
