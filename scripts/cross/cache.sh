@@ -11,8 +11,8 @@
 #       (a toolchain's prefix, say) hold once it is in place. From then on the entry is in
 #       use by this process until it ends. Then the other entries of NAME (other keys) that
 #       no build uses are removed. Fails, leaving no entry and no work folder behind, when
-#       MAKER does. Call it as a plain command (not in $(...), behind || or in an if), so that
-#       errexit holds in MAKER and the use lasts.
+#       MAKER does. Call it as a plain command (not in $(...), behind || or in an if), so
+#       that errexit holds in MAKER and the use lasts.
 #
 # How it holds up, with two lock files per entry, taken with flock(1):
 #   - NAME-KEY.making, held exclusive by the build that makes the entry. The entry is made
@@ -28,8 +28,8 @@
 #     entry that a build uses or makes is passed over, and removed by a later call once no
 #     one holds it. The lock files go with the entry; a build that opened one before then
 #     finds that it holds a lock on a file no longer in the cache, and opens the new one.
-#   No build ever waits for a lock that others hold while they use an entry: the one that
-#   is waited for is held only while making.
+#   So a build waits long only for the one making an entry, never for those using it:
+#   the shared lock is refused only while a prune holds it, for a moment.
 
 # cross_lock FILE MODE: opens FILE (made if missing) and takes flock MODE (-s or -x) on it,
 # saying once per cross_entry (through its local said) what it waits for; retries when
